@@ -1,0 +1,101 @@
+#include "app/game.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/game_components.h"
+#include "core/game_manager.h"
+#include "links/build_settings.h"
+
+namespace fc {
+
+namespace fs = std::filesystem;
+
+std::string default_assets_dir() {
+#ifdef FROSTCUP_ASSETS_DIR
+    if (fs::exists(FROSTCUP_ASSETS_DIR)) return FROSTCUP_ASSETS_DIR;
+#endif
+    return "assets";
+}
+
+static nlohmann::json play_state() {
+    auto& g = GameManager::Instance();
+    return {{"Glass_Shape", g.Glass_Shape}, {"Cap_Shape", g.Cap_Shape}, {"Flavour", g.Flavour},
+            {"Fruits_Sel", g.Fruits_Sel}, {"Sticker_Sel", g.Sticker_Sel}, {"Stra_Sel", g.Stra_Sel},
+            {"Check_Canvas", g.Check_Canvas}, {"b_isPartical_start", g.b_isPartical_start}, {"FillAmount1", g.FillAmount1}};
+}
+
+Game::Game(const Options& options, engine::DeviceServices& device) : options_(options), scenes_(registry_, sprites_) {
+    register_game_components(registry_);
+    const fs::path assets = options_.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options_.assets);
+    sprites_.scan(assets / "art");
+    scenes_.load_folder(assets / "scenes");
+    world_ = std::make_unique<engine::World>(registry_, scenes_);
+    world_->log().set_echo(options_.log);
+    world_->set_device(&device);
+    world_->seed(options_.seed);
+    world_->set_package_identifier(build::package_identifier);
+    settings_ = std::make_unique<engine::SettingsStore>(
+        options_.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options_.settings), world_->log());
+    world_->set_settings(*settings_);
+    input_ = std::make_unique<engine::InputSystem>(*world_);
+    world_->add_system(input_.get());
+    dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
+    dump_.add_top_part([](nlohmann::json& d) { d["volume"] = 1; });
+}
+
+Game::~Game() { world_.reset(); }
+
+void Game::start() {
+    int first = 0;
+    if (!options_.scene.empty()) {
+        first = scenes_.index_of(options_.scene);
+        if (first < 0) throw engine::SceneError("--scene: no scene named \"" + options_.scene + "\" in the build list");
+    }
+    world_->load_now(first);
+}
+
+void Game::step_frame() { world_->frame(frame_seconds()); }
+
+nlohmann::json Game::state() { return dump_.dump(*world_); }
+
+bool Game::screenshot(const std::string&, std::string& error) {
+    error = "screenshots need the drawing device, which this build does not have yet";
+    return false;
+}
+
+void Game::write_exit_dump() {
+    if (options_.dump_on_exit.empty()) return;
+    std::ofstream(options_.dump_on_exit) << state().dump(2) << "\n";
+}
+
+int Game::run_headless() {
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::cerr << "frostcup: cannot read script " << options_.script << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<engine::ScriptStep> steps;
+        auto parsed = engine::ScriptRunner::parse(options_.script, text.str(), steps);
+        if (parsed.exit_code) {
+            std::cerr << "frostcup: " << parsed.message << "\n";
+            return parsed.exit_code;
+        }
+        start();
+        auto result = engine::ScriptRunner::run(options_.script, steps, *this);
+        write_exit_dump();
+        if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
+        return result.exit_code;
+    }
+    start();
+    const double limit = options_.quit_after.value_or(600.0);
+    const long frames = static_cast<long>(limit * options_.fps + 0.5);
+    for (long i = 0; i < frames && !world_->quit_requested(); ++i) step_frame();
+    write_exit_dump();
+    return 0;
+}
+
+}  // namespace fc

@@ -1,0 +1,53 @@
+#pragma once
+// The whole game wired together: scene files, settings, the world and its systems.
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/options.h"
+#include "engine/input_system.h"
+#include "engine/registry.h"
+#include "engine/scene_file.h"
+#include "engine/script_runner.h"
+#include "engine/settings_store.h"
+#include "engine/sprite_catalogue.h"
+#include "engine/state_dump.h"
+#include "engine/world.h"
+
+namespace fc {
+
+class Game : public engine::ScriptHost {
+public:
+    // Reads every scene file; raises engine::SceneError on bad data.
+    Game(const Options& options, engine::DeviceServices& device);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() override;
+
+    void start();                         // builds the first scene
+    int run_headless();                   // the script, or until quit / 10 minutes
+    void write_exit_dump();
+
+    engine::World& world() override { return *world_; }
+    engine::InputSystem& input() override { return *input_; }
+    float frame_seconds() const override { return 1.0f / static_cast<float>(options_.fps); }
+    void step_frame() override;
+    nlohmann::json state() override;
+    bool screenshot(const std::string& file, std::string& error) override;
+
+    engine::StateDump& dumper() { return dump_; }
+    const Options& options() const { return options_; }
+
+private:
+    Options options_;
+    engine::Registry registry_;
+    engine::SpriteCatalogue sprites_;
+    engine::SceneCatalogue scenes_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::SettingsStore> settings_;
+    std::unique_ptr<engine::InputSystem> input_;
+    engine::StateDump dump_;
+};
+
+std::string default_assets_dir();
+
+}  // namespace fc

@@ -1,0 +1,55 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace fc {
+
+const char* usage() {
+    return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
+           "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n";
+}
+
+bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { error = std::string(a) + " needs a value"; return false; }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--log") o.log = true;
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--settings") { if (!value(o.settings)) return false; }
+        else if (a == "--scene") { if (!value(o.scene)) return false; }
+        else if (a == "--assets") { if (!value(o.assets)) return false; }
+        else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
+        else if (a == "--fps" || a == "--seed") {
+            if (!value(v)) return false;
+            long n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || p != v.data() + v.size() || n < (a == "--fps" ? 1 : 0) || n > (a == "--fps" ? 1000 : 4294967295L)) {
+                error = std::string(a) + " needs a whole number" + (a == "--fps" ? " from 1 to 1000" : "");
+                return false;
+            }
+            if (a == "--fps") o.fps = static_cast<int>(n); else o.seed = static_cast<unsigned>(n);
+        } else if (a == "--quit-after") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            double s = std::strtod(v.c_str(), &end);
+            if (!end || *end || !std::isfinite(s) || s < 0) { error = "--quit-after needs seconds"; return false; }
+            o.quit_after = s;
+        } else {
+            error = "unknown option " + std::string(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace fc

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+
+namespace fc {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string script;
+    int fps = 60;
+    unsigned seed = 1;
+    std::string settings;      // empty: the preferences folder
+    std::string scene;         // empty: the splash
+    std::string assets;        // empty: the assets folder of the build
+    std::string dump_on_exit;
+    std::optional<double> quit_after;  // seconds of game time
+    bool log = false;          // echo the log to stderr
+};
+
+// Fills `out`; on a bad command line returns false with the message in `error`.
+bool parse_options(int argc, char** argv, Options& out, std::string& error);
+const char* usage();
+
+}  // namespace fc

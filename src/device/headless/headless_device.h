@@ -1,0 +1,15 @@
+#pragma once
+// The headless device: no window and no sound card, a 1920 x 1080 screen, and every
+// address it is asked to open only recorded (the world keeps the list).
+#include "engine/world.h"
+
+namespace fc::device {
+
+class HeadlessDevice : public engine::DeviceServices {
+public:
+    int screen_width() const override { return 1920; }
+    int screen_height() const override { return 1080; }
+    void open_address(const std::string&) override {}
+};
+
+}  // namespace fc::device

@@ -1,0 +1,154 @@
+#include "engine/input_system.h"
+
+#include <array>
+#include <cmath>
+
+namespace fc::engine {
+
+void InputSystem::pointer_down(Vec2 s) { queue_.push_back({Event::Down, s}); }
+void InputSystem::pointer_move(Vec2 s) { queue_.push_back({Event::Move, s}); }
+void InputSystem::pointer_up() { queue_.push_back({Event::Up, pointer_}); }
+void InputSystem::back_key(bool down) { queue_.push_back({down ? Event::BackDown : Event::BackUp, {}}); }
+void InputSystem::set_touches(std::vector<Touch> touches) { device_touches_ = std::move(touches); }
+
+void InputSystem::object_destroyed(ObjectId id) {
+    if (pressed_ == id) pressed_ = 0;
+}
+
+void InputSystem::deliver(ObjectId target, void (Component::*event)()) {
+    Object* o = world_.object(target);
+    if (!o || !o->active()) return;
+    std::vector<std::uint64_t> ids;
+    for (auto& c : o->components()) ids.push_back(c->component_id());
+    for (auto id : ids)
+        if (Component* c = world_.component(id))
+            world_.guard(std::string(c->type_name()) + " pointer event on \"" + o->name() + "\"", [&] { (c->*event)(); });
+}
+
+void InputSystem::input_phase() {
+    back_pressed_ = back_released_ = false;
+    // Finished touches are seen for one frame with phase Ended, then go.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : touches_) t.phase = TouchPhase::Stationary;
+
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) {
+        switch (e.kind) {
+            case Event::Down: {
+                pointer_ = e.at;
+                held_ = true;
+                touches_ = {Touch{0, e.at, TouchPhase::Began}};
+                Object* target = hit(e.at);
+                pressed_ = target ? target->id() : 0;
+                if (pressed_) deliver(pressed_, &Component::pointer_down);
+                break;
+            }
+            case Event::Move:
+                pointer_ = e.at;
+                if (held_) {
+                    for (auto& t : touches_) if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+                    for (auto& t : touches_) t.position = e.at;
+                    if (pressed_) deliver(pressed_, &Component::pointer_drag);
+                }
+                break;
+            case Event::Up:
+                if (!held_) break;
+                held_ = false;
+                for (auto& t : touches_) t.phase = TouchPhase::Ended;
+                if (pressed_) deliver(std::exchange(pressed_, 0), &Component::pointer_up);
+                break;
+            case Event::BackDown:
+                if (!back_held_) back_pressed_ = true;
+                back_held_ = true;
+                break;
+            case Event::BackUp:
+                if (back_held_) back_released_ = true;
+                back_held_ = false;
+                break;
+        }
+    }
+    if (device_touches_) {
+        touches_ = std::move(*device_touches_);
+        device_touches_.reset();
+    }
+}
+
+Vec2 InputSystem::screen_size() const {
+    return {static_cast<float>(world_.device().screen_width()), static_cast<float>(world_.device().screen_height())};
+}
+
+const Camera* InputSystem::main_camera() const {
+    const Camera* found = nullptr;
+    world_.for_each_in_tree_order([&](Object& o) {
+        if (found || !o.active()) return;
+        if (auto* c = o.get<Camera>(); c && c->main) found = c;
+    });
+    return found;
+}
+
+Vec3 InputSystem::screen_to_world(Vec2 s) const {
+    const Camera* cam = main_camera();
+    const Vec3 at = cam ? cam->self().position() : Vec3{};
+    const float half = cam ? cam->size : 5.0f;
+    const Vec2 size = screen_size();
+    const float unit = 2 * half / size.y;
+    return {at.x + (s.x - size.x / 2) * unit, at.y + (s.y - size.y / 2) * unit, 0};
+}
+
+Vec2 InputSystem::world_to_screen(Vec3 w) const {
+    const Camera* cam = main_camera();
+    const Vec3 at = cam ? cam->self().position() : Vec3{};
+    const float half = cam ? cam->size : 5.0f;
+    const Vec2 size = screen_size();
+    const float px = size.y / (2 * half);
+    return {size.x / 2 + (w.x - at.x) * px, size.y / 2 + (w.y - at.y) * px};
+}
+
+const Canvas* InputSystem::screen_canvas_of(const Object& o) const {
+    for (const Object* p = &o; p; p = p->parent().get())
+        if (auto* c = p->get<Canvas>()) return c->screen_space ? c : nullptr;
+    return nullptr;
+}
+
+Vec2 InputSystem::object_screen_point(const Object& o) const {
+    Vec3 centre = o.position();
+    if (auto* c = o.get<Collider2D>()) centre = c->centre();
+    if (const Canvas* canvas = screen_canvas_of(o)) {
+        const Vec2 size = screen_size();
+        return {centre.x * size.x / canvas->width, centre.y * size.y / canvas->height};
+    }
+    return world_to_screen(centre);
+}
+
+Object* InputSystem::hit(Vec2 s) const {
+    Object* best = nullptr;
+    bool best_on_canvas = false;
+    const Vec2 size = screen_size();
+    const Vec3 world_point = screen_to_world(s);
+    world_.for_each_in_tree_order([&](Object& o) {
+        if (!o.active()) return;
+        Vec3 centre;
+        Vec2 half;
+        if (auto* c = o.get<Collider2D>(); c && c->enabled) {
+            centre = c->centre();
+            half = c->extents();
+        } else if (auto* b = o.get<BoxCollider>(); b && b->enabled) {
+            const Vec3 sc = o.world_scale();
+            centre = o.position() + Vec3{b->offset.x * sc.x, b->offset.y * sc.y, 0};
+            half = {std::abs(b->size.x * sc.x) / 2, std::abs(b->size.y * sc.y) / 2};
+        } else {
+            return;
+        }
+        Vec2 p{world_point.x, world_point.y};
+        const Canvas* canvas = screen_canvas_of(o);
+        if (canvas) p = {s.x * canvas->width / size.x, s.y * canvas->height / size.y};
+        if (std::abs(p.x - centre.x) > half.x || std::abs(p.y - centre.y) > half.y) return;
+        if (best_on_canvas && !canvas) return;
+        best = &o;
+        best_on_canvas = canvas != nullptr;
+    });
+    return best;
+}
+
+}  // namespace fc::engine

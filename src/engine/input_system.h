@@ -1,0 +1,62 @@
+#pragma once
+// Pointer, touches and the back key: raw events from the device, applied in step 2 of a frame.
+#include <optional>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+
+namespace fc::engine {
+
+class InputSystem : public System {
+public:
+    explicit InputSystem(World& world) : world_(world) {}
+
+    // Raw events, queued by the device or a script; they take effect in the next frame.
+    void pointer_down(Vec2 screen);
+    void pointer_move(Vec2 screen);
+    void pointer_up();
+    void back_key(bool down);
+    void set_touches(std::vector<Touch> touches);  // real multi-finger touches from the device
+
+    void input_phase() override;
+    void object_destroyed(ObjectId id) override;
+
+    // What the game reads this frame.
+    Vec2 pointer_position() const { return pointer_; }
+    bool pointer_held() const { return held_; }
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool back_held() const { return back_held_; }
+    bool back_pressed() const { return back_pressed_; }
+    bool back_released() const { return back_released_; }
+    bool cursor_visible = true;
+
+    // The topmost enabled collider under a screen point: screen canvases above the world,
+    // later in tree order above earlier.
+    Object* hit(Vec2 screen) const;
+    Vec2 screen_size() const;
+    Vec3 screen_to_world(Vec2 screen) const;
+    Vec2 world_to_screen(Vec3 world) const;
+    Vec2 object_screen_point(const Object& o) const;  // where a collider's centre shows
+
+private:
+    struct Event {
+        enum Kind { Down, Move, Up, BackDown, BackUp } kind;
+        Vec2 at;
+    };
+    void deliver(ObjectId target, void (Component::*event)());
+    const Canvas* screen_canvas_of(const Object& o) const;
+    const Camera* main_camera() const;
+
+    World& world_;
+    std::vector<Event> queue_;
+    Vec2 pointer_{};
+    bool held_ = false;
+    ObjectId pressed_ = 0;  // the object the pointer went down on
+    std::vector<Touch> touches_;
+    std::optional<std::vector<Touch>> device_touches_;
+    bool back_held_ = false, back_pressed_ = false, back_released_ = false;
+};
+
+}  // namespace fc::engine

@@ -1,0 +1,135 @@
+// Scene objects: names, activity, the tree and transforms.
+#include <cmath>
+#include <numbers>
+
+#include "engine/world.h"
+
+namespace fc {
+
+using engine::World;
+
+Object::Object(World& world, ObjectId id, std::string name) : world_(world), id_(id), name_(std::move(name)) {}
+Object::~Object() = default;
+
+void Object::set_name(std::string name) { name_ = std::move(name); }
+
+bool Object::active() const {
+    for (const Object* o = this; o; o = o->parent_ ? world_.object(o->parent_) : nullptr)
+        if (!o->active_self_) return false;
+    return true;
+}
+
+void Object::set_active(bool on) { world_.set_active(*this, on); }
+
+ObjectRef Object::parent() const {
+    if (Object* p = world_.object(parent_)) return p->ref();
+    return {};
+}
+
+void Object::set_parent(const ObjectRef& parent, bool keep_world) { world_.set_parent(*this, parent.get(), keep_world); }
+
+ObjectRef Object::child(int index) const {
+    if (index < 0 || index >= child_count())
+        throw Fault("child " + std::to_string(index) + " of \"" + name_ + "\", which has " + std::to_string(child_count()));
+    if (Object* c = world_.object(children_[static_cast<std::size_t>(index)])) return c->ref();
+    return {};
+}
+
+int Object::sibling_index() const {
+    const auto& list = parent_ ? world_.object(parent_)->children_ : world_.roots();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == id_) return static_cast<int>(i);
+    return 0;
+}
+
+void Object::set_sibling_index(int index) { world_.set_sibling_index(*this, index); }
+void Object::set_last_sibling() { world_.set_sibling_index(*this, 1 << 30); }
+
+static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+
+Vec3 Object::world_scale() const {
+    Vec3 s = scale_;
+    for (Object* p = world_.object(parent_); p; p = world_.object(p->parent_)) s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+    return s;
+}
+
+float Object::world_rotation_z() const {
+    float r = rotation_.z;
+    for (Object* p = world_.object(parent_); p; p = world_.object(p->parent_)) r += p->rotation_.z;
+    return r;
+}
+
+Vec3 Object::position() const {
+    Object* p = world_.object(parent_);
+    if (!p) return local_position_;
+    const Vec3 origin = p->position();
+    const Vec3 s = p->world_scale();
+    const float r = p->world_rotation_z() * kRadians;
+    const float x = local_position_.x * s.x, y = local_position_.y * s.y;
+    return {origin.x + x * std::cos(r) - y * std::sin(r), origin.y + x * std::sin(r) + y * std::cos(r), origin.z + local_position_.z * s.z};
+}
+
+void Object::set_position(Vec3 world) {
+    Object* p = world_.object(parent_);
+    if (!p) { local_position_ = world; return; }
+    const Vec3 origin = p->position();
+    const Vec3 s = p->world_scale();
+    const float r = -p->world_rotation_z() * kRadians;
+    const float dx = world.x - origin.x, dy = world.y - origin.y;
+    const float x = dx * std::cos(r) - dy * std::sin(r), y = dx * std::sin(r) + dy * std::cos(r);
+    auto divide = [](float v, float by) { return by != 0 ? v / by : 0.0f; };
+    local_position_ = {divide(x, s.x), divide(y, s.y), divide(world.z - origin.z, s.z)};
+}
+
+Component* Object::get(std::string_view type_name) const {
+    for (auto& c : components_)
+        if (c->type_name() == type_name) return c.get();
+    return nullptr;
+}
+
+void Object::send(std::string_view operation) { world_.send(*this, operation, std::nullopt); }
+void Object::send(std::string_view operation, int argument) { world_.send(*this, operation, argument); }
+void Object::keep_across_loads() { world_.keep_across_loads(*this); }
+void Object::destroy() { world_.destroy_later(*this); }
+
+Object* ObjectRef::get() const {
+    World* w = World::current_or_null();
+    return w && id_ ? w->object(id_) : nullptr;
+}
+
+Object* ObjectRef::operator->() const {
+    if (Object* o = get()) return o;
+    throw Fault(what_.empty() ? std::string("missing object (no object was set)") : "missing object \"" + what_ + "\"");
+}
+
+ObjectRef Component::object() const { return owner_->ref(); }
+std::string_view Component::type_name() const { return type_ ? std::string_view(type_->name) : std::string_view("?"); }
+
+void Component::start(Sequence sequence) {
+    World& w = World::current();
+    if (!owner_->active()) {
+        w.log().add(engine::LogLevel::error, std::string(type_name()) + ": a sequence cannot start on inactive \"" + owner_->name() + "\"");
+        return;
+    }
+    w.scheduler().start(id_, std::string(type_name()) + " sequence on \"" + owner_->name() + "\"", std::move(sequence));
+}
+
+void Component::start(std::string_view name) { World::current().start_sequence(*this, name, std::nullopt); }
+void Component::start(std::string_view name, int argument) { World::current().start_sequence(*this, name, argument); }
+void Component::call_later(std::string_view operation, float seconds) {
+    World::current().scheduler().call_later(id_, std::string(operation), seconds);
+}
+void Component::stop_sequences() { World::current().scheduler().stop_sequences(id_); }
+
+void Sequence::promise_type::unhandled_exception() noexcept {
+    World* w = World::current_or_null();
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        if (w) w->report_fault(e.what());
+    } catch (...) {
+        if (w) w->report_fault("unknown fault");
+    }
+}
+
+}  // namespace fc

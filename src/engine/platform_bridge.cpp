@@ -1,0 +1,58 @@
+// The platform calls of the game, answered by the world that is running.
+#include "engine/settings_store.h"
+#include "engine/world.h"
+#include "platform/ads.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/scenes.h"
+#include "platform/settings.h"
+
+namespace fc {
+
+using engine::World;
+
+void log_info(std::string_view text) { World::current().log().add(engine::LogLevel::info, std::string(text)); }
+void log_error(std::string_view text) { World::current().log().add(engine::LogLevel::error, std::string(text)); }
+
+ObjectRef find(std::string_view name) { return World::current().find(name); }
+ObjectRef copy(const Template& t, Vec3 world_point) { return World::current().copy_template(t, &world_point); }
+ObjectRef copy(const Template& t) { return World::current().copy_template(t, nullptr); }
+ObjectRef copy(const Object& original) { return World::current().copy_object(original); }
+void destroy(const ObjectRef& object) {
+    if (Object* o = object.get()) o->destroy();
+}
+
+void load_scene(std::string_view name) { World::current().request_load(name); }
+void load_scene(int build_index) { World::current().request_load(build_index); }
+int current_scene_index() { return World::current().current_index(); }
+std::string current_scene_name() { return World::current().current_name(); }
+
+float frame_time() { return World::current().frame_time(); }
+float game_time() { return static_cast<float>(World::current().game_time()); }
+float time_scale() { return World::current().time_scale(); }
+void set_time_scale(float scale) { World::current().set_time_scale(scale); }
+
+namespace settings {
+int read_int(std::string_view key) { return World::current().settings().read_int(key); }
+void write_int(std::string_view key, int value) { World::current().settings().write_int(key, value); }
+}  // namespace settings
+
+namespace app {
+void open_address(std::string_view address) { World::current().open_address(std::string(address)); }
+void quit() { World::current().quit(); }
+std::string package_identifier() { return World::current().package_identifier(); }
+int screen_width() { return World::current().device().screen_width(); }
+int screen_height() { return World::current().device().screen_height(); }
+float random_range(float low, float high) { return World::current().random_range(low, high); }
+}  // namespace app
+
+namespace ads {
+void initialise(std::string_view game_id, bool test_mode) {
+    // The only service this build knows records the start in the log.
+    World::current().log().add(engine::LogLevel::info, "video ads initialised: id \"" + std::string(game_id) +
+                                                           "\", test mode " + (test_mode ? "on" : "off"));
+}
+}  // namespace ads
+
+}  // namespace fc

@@ -1,0 +1,289 @@
+#include "engine/scene_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace fc::engine {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool is_number_list(const json& v, std::size_t min, std::size_t max) {
+    if (!v.is_array() || v.size() < min || v.size() > max) return false;
+    return std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
+}
+
+bool is_hex_colour(const json& v) {
+    if (!v.is_string()) return false;
+    auto s = v.get<std::string>();
+    if (s.size() != 7 && s.size() != 9) return false;
+    return s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+const char* kind_name(FieldKind k) {
+    switch (k) {
+        case FieldKind::Int: return "a whole number";
+        case FieldKind::Float: return "a number";
+        case FieldKind::Bool: return "true or false";
+        case FieldKind::Text: return "a text";
+        case FieldKind::Vec2: return "a list of 2 numbers";
+        case FieldKind::Vec3: return "a list of 2 or 3 numbers";
+        case FieldKind::Color: return "a colour (\"#RRGGBB\" or a list of 3 or 4 numbers)";
+        case FieldKind::Object: return "an object name";
+        case FieldKind::ObjectList: return "a list of object names";
+        case FieldKind::Template: return "a template name";
+        case FieldKind::Sprite: return "a sprite name";
+        case FieldKind::SpriteList: return "a list of sprite names";
+        case FieldKind::Enum: return "one of the value names";
+    }
+    return "?";
+}
+
+// A reference to be checked once every name of the file is known.
+struct PendingRef {
+    std::string where;
+    std::string target;
+    int scope;  // -1: scene objects; otherwise the template it sits in
+    bool is_template;
+};
+
+class Parser {
+public:
+    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites)
+        : file_(std::move(file)), registry_(registry), sprites_(sprites) {}
+
+    SceneData parse(const std::string& name, const std::string& text) {
+        SceneData scene;
+        scene.name = name;
+        scene.file = file_;
+        json doc;
+        try {
+            doc = json::parse(text);
+        } catch (const json::parse_error& e) {
+            fail("", "", "", std::string("malformed JSON: ") + e.what());
+        }
+        if (!doc.is_object()) fail("", "", "", "the file must hold a JSON object");
+        for (auto& [key, _] : doc.items())
+            if (key != "objects" && key != "templates") fail("", "", "", "unknown key \"" + key + "\"");
+        if (doc.contains("objects")) {
+            if (!doc["objects"].is_array()) fail("", "", "", "\"objects\" must be a list");
+            for (auto& o : doc["objects"]) parse_object(o, -1, scene.objects, -1);
+        }
+        if (doc.contains("templates")) {
+            if (!doc["templates"].is_array()) fail("", "", "", "\"templates\" must be a list");
+            for (auto& t : doc["templates"]) {
+                TemplateData td;
+                int scope = static_cast<int>(scene.templates.size());
+                parse_object(t, -1, td.objects, scope);
+                td.name = td.objects.front().name;
+                if (scene.template_index(td.name) >= 0) fail(td.name, "", "", "a second template of this name");
+                scene.templates.push_back(std::move(td));
+            }
+        }
+        check_refs(scene);
+        return scene;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& object, const std::string& component, const std::string& field,
+                           const std::string& message) const {
+        std::string text = file_;
+        if (!object.empty()) text += ": object \"" + object + "\"";
+        if (!component.empty()) text += ": component \"" + component + "\"";
+        if (!field.empty()) text += ": field \"" + field + "\"";
+        throw SceneError(text + ": " + message);
+    }
+
+    static Vec3 vec(const json& v, Vec3 fallback) {
+        Vec3 out = fallback;
+        out.x = v[0].get<float>();
+        out.y = v[1].get<float>();
+        if (v.size() > 2) out.z = v[2].get<float>();
+        return out;
+    }
+
+    void parse_object(const json& o, int parent, std::vector<ObjectData>& out, int scope) {
+        if (!o.is_object()) fail("", "", "", "an object entry must be a JSON object");
+        if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
+            fail("", "", "", "an object without a name");
+        ObjectData d;
+        d.name = o["name"].get<std::string>();
+        d.parent = parent;
+        for (auto& [key, v] : o.items()) {
+            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "active" || key == "tag") {
+                if (key == "active" && !v.is_boolean()) fail(d.name, "", "active", "must be true or false");
+                if (key == "tag" && !v.is_string()) fail(d.name, "", "tag", "must be a text");
+                if (key == "active") d.active = v.get<bool>(); else d.tag = v.get<std::string>();
+            } else if (key == "position" || key == "scale" || key == "rotation") {
+                if (!is_number_list(v, 2, 3)) fail(d.name, "", key, "must be a list of 2 or 3 numbers");
+                if (key == "position") d.position = vec(v, {});
+                else if (key == "scale") d.scale = vec(v, {1, 1, 1});
+                else d.rotation = vec(v, {});
+            } else {
+                fail(d.name, "", key, "unknown key");
+            }
+        }
+        if (o.contains("components")) {
+            if (!o["components"].is_array()) fail(d.name, "", "components", "must be a list");
+            for (auto& c : o["components"]) d.components.push_back(parse_component(d.name, c, scope));
+        }
+        int index = static_cast<int>(out.size());
+        out.push_back(std::move(d));
+        if (o.contains("children")) {
+            if (!o["children"].is_array()) fail(out[index].name, "", "children", "must be a list");
+            for (auto& child : o["children"]) parse_object(child, index, out, scope);
+        }
+    }
+
+    ComponentData parse_component(const std::string& object, const json& c, int scope) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            fail(object, "", "", "a component entry needs a \"type\"");
+        const std::string type_name = c["type"].get<std::string>();
+        const ComponentType* type = registry_.find(type_name);
+        if (!type) fail(object, type_name, "", "unknown component");
+        ComponentData data{type, {}};
+        for (auto& [key, v] : c.items()) {
+            if (key == "type") continue;
+            const FieldSlot* slot = type->table.field(key);
+            if (!slot) fail(object, type_name, key, "unknown field");
+            check_value(object, type_name, *slot, v, scope);
+            data.fields.push_back({slot, v});
+        }
+        return data;
+    }
+
+    void check_value(const std::string& object, const std::string& comp, const FieldSlot& slot, const json& v, int scope) {
+        auto wrong = [&] { fail(object, comp, slot.name, std::string("must be ") + kind_name(slot.kind)); };
+        auto where = file_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"";
+        auto sprite = [&](const json& e) {
+            if (e.is_null()) return;
+            if (!e.is_string()) wrong();
+            if (!sprites_.find(e.get<std::string>())) fail(object, comp, slot.name, "unknown sprite \"" + e.get<std::string>() + "\"");
+        };
+        auto object_name = [&](const json& e) {
+            if (e.is_null()) return;
+            if (!e.is_string()) wrong();
+            refs_.push_back({where, e.get<std::string>(), scope, false});
+        };
+        switch (slot.kind) {
+            case FieldKind::Int: if (!v.is_number_integer()) wrong(); break;
+            case FieldKind::Float: if (!v.is_number()) wrong(); break;
+            case FieldKind::Bool: if (!v.is_boolean()) wrong(); break;
+            case FieldKind::Text: if (!v.is_string()) wrong(); break;
+            case FieldKind::Vec2: if (!is_number_list(v, 2, 2)) wrong(); break;
+            case FieldKind::Vec3: if (!is_number_list(v, 2, 3)) wrong(); break;
+            case FieldKind::Color: if (!is_number_list(v, 3, 4) && !is_hex_colour(v)) wrong(); break;
+            case FieldKind::Object: object_name(v); break;
+            case FieldKind::ObjectList:
+                if (!v.is_array()) wrong();
+                for (auto& e : v) object_name(e);
+                break;
+            case FieldKind::Template:
+                if (v.is_null()) break;
+                if (!v.is_string()) wrong();
+                refs_.push_back({where, v.get<std::string>(), scope, true});
+                break;
+            case FieldKind::Sprite: sprite(v); break;
+            case FieldKind::SpriteList:
+                if (!v.is_array()) wrong();
+                for (auto& e : v) sprite(e);
+                break;
+            case FieldKind::Enum: {
+                int n = static_cast<int>(slot.enum_names.size());
+                if (v.is_number_integer()) {
+                    if (v.get<long long>() < 0 || v.get<long long>() >= n) wrong();
+                } else if (!v.is_string() ||
+                           std::find(slot.enum_names.begin(), slot.enum_names.end(), v.get<std::string>()) == slot.enum_names.end()) {
+                    std::string names;
+                    for (auto& e : slot.enum_names) names += (names.empty() ? "" : ", ") + e;
+                    fail(object, comp, slot.name, "must be one of: " + names);
+                }
+                break;
+            }
+        }
+    }
+
+    void check_refs(const SceneData& scene) const {
+        auto count = [](const std::vector<ObjectData>& list, const std::string& name) {
+            return std::count_if(list.begin(), list.end(), [&](const ObjectData& o) { return o.name == name; });
+        };
+        for (auto& r : refs_) {
+            if (r.is_template) {
+                if (scene.template_index(r.target) < 0) throw SceneError(r.where + ": unknown template \"" + r.target + "\"");
+                continue;
+            }
+            long long n = 0;
+            if (r.scope >= 0) n = count(scene.templates[static_cast<std::size_t>(r.scope)].objects, r.target);
+            if (n == 0) n = count(scene.objects, r.target);
+            if (n == 0) throw SceneError(r.where + ": unknown object \"" + r.target + "\"");
+            if (n > 1) throw SceneError(r.where + ": the name \"" + r.target + "\" is given to " + std::to_string(n) + " objects");
+        }
+    }
+
+    std::string file_;
+    const Registry& registry_;
+    const SpriteCatalogue& sprites_;
+    std::vector<PendingRef> refs_;
+};
+
+}  // namespace
+
+int SceneData::template_index(const std::string& n) const {
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        if (templates[i].name == n) return static_cast<int>(i);
+    return -1;
+}
+
+SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
+                      const Registry& registry, const SpriteCatalogue& sprites) {
+    return Parser(file, registry, sprites).parse(name, text);
+}
+
+void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
+}
+
+static std::string read_text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneError(file.string() + ": cannot be read");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void SceneCatalogue::load_folder(const fs::path& dir) {
+    const fs::path list_file = dir / "build.json";
+    json list = json::parse(read_text(list_file), nullptr, false);
+    if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
+    for (auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
+            !entry["file"].is_string())
+            throw SceneError(list_file.string() + ": each entry needs a \"name\" and a \"file\"");
+        const std::string file = entry["file"].get<std::string>();
+        // Scene files are named by the build list, so keep them inside the scene folder.
+        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with("."))
+            throw SceneError(list_file.string() + ": file \"" + file + "\" must be a plain file name in " + dir.string());
+        add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
+    }
+}
+
+int SceneCatalogue::index_of(std::string_view name) const {
+    const std::string wanted = lower(name);
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (lower(scenes_[i]->name) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace fc::engine

@@ -1,0 +1,91 @@
+#pragma once
+// Scene files: the objects of one scene, their components and field values, and templates.
+//
+// {
+//   "objects":   [ { "name": "Canvas", "active": true, "tag": "", "position": [0, 0, 0],
+//                    "scale": [1, 1, 1], "rotation": [0, 0, 0],
+//                    "components": [ { "type": "SceneSwitch", "time": 3 } ],
+//                    "children": [ ... ] } ],
+//   "templates": [ { "name": "Glass_Copy", ... same as an object ... } ]
+// }
+//
+// A field naming an object holds the object's name in the same file (templates look inside
+// themselves first); sprite fields hold sprite names; template fields hold template names.
+// Everything is checked when the file loads; a bad file raises SceneError naming the file,
+// the object and the field.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/registry.h"
+#include "engine/sprite_catalogue.h"
+#include "platform/types.h"
+
+namespace fc::engine {
+
+struct SceneError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct FieldData {
+    const FieldSlot* slot;
+    nlohmann::json value;  // checked against the slot's kind
+};
+
+struct ComponentData {
+    const ComponentType* type;
+    std::vector<FieldData> fields;
+};
+
+struct ObjectData {
+    std::string name;
+    std::string tag;
+    bool active = true;
+    Vec3 position{};
+    Vec3 scale{1, 1, 1};
+    Vec3 rotation{};
+    int parent = -1;  // index in the same list; parents come before their children
+    std::vector<ComponentData> components;
+};
+
+struct TemplateData {
+    std::string name;
+    std::vector<ObjectData> objects;  // [0] is the root
+};
+
+struct SceneData {
+    std::string name;
+    std::string file;
+    std::vector<ObjectData> objects;
+    std::vector<TemplateData> templates;
+    int template_index(const std::string& name) const;
+};
+
+// Parses and checks one scene file's text; `file` names it in error messages.
+SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
+                      const Registry& registry, const SpriteCatalogue& sprites);
+
+// The build list: scene names in build order, each with its parsed file.
+class SceneCatalogue {
+public:
+    SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}
+    // Reads build.json and every scene file it lists; raises SceneError on the first bad one.
+    void load_folder(const std::filesystem::path& scene_dir);
+    void add(const std::string& name, const std::string& file, const std::string& text);  // appends
+    int count() const { return static_cast<int>(scenes_.size()); }
+    int index_of(std::string_view name) const;  // letter case ignored; -1 when unknown
+    const SceneData& scene(int index) const { return *scenes_.at(static_cast<std::size_t>(index)); }
+    const SpriteCatalogue& sprites() const { return sprites_; }
+    SpriteCatalogue& sprites() { return sprites_; }
+
+private:
+    const Registry& registry_;
+    SpriteCatalogue& sprites_;
+    std::vector<std::unique_ptr<SceneData>> scenes_;
+};
+
+}  // namespace fc::engine

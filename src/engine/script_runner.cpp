@@ -1,0 +1,158 @@
+#include "engine/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/input_system.h"
+#include "engine/state_dump.h"
+
+namespace fc::engine {
+
+using nlohmann::json;
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// How many arguments each verb takes: {least, most}; -1 means the rest of the line.
+const std::map<std::string, std::pair<int, int>>& verbs() {
+    static const std::map<std::string, std::pair<int, int>> v{
+        {"wait", {1, 1}}, {"frames", {1, 1}}, {"tap", {1, 1}}, {"down", {1, 2}}, {"move", {2, 2}}, {"up", {0, 0}},
+        {"key", {1, 1}}, {"key_down", {1, 1}}, {"key_up", {1, 1}}, {"send", {2, 3}}, {"dump", {1, 1}},
+        {"screenshot", {1, 1}}, {"expect", {2, -1}}};
+    return v;
+}
+
+std::string show(const json& v) { return v.is_null() ? std::string("nothing") : v.dump(); }
+
+bool matches(const json& actual, const std::string& expected, double tolerance) {
+    double want = 0;
+    if (actual.is_boolean()) {
+        if (expected == "true" || expected == "1") return actual.get<bool>();
+        if (expected == "false" || expected == "0") return !actual.get<bool>();
+        return false;
+    }
+    if (actual.is_number()) return number(expected, want) && std::abs(actual.get<double>() - want) <= tolerance;
+    if (actual.is_string()) return actual.get<std::string>() == expected;
+    return false;
+}
+
+}  // namespace
+
+ScriptResult ScriptRunner::parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out) {
+    std::istringstream in(text);
+    std::string line;
+    int number_of_line = 0;
+    while (std::getline(in, line)) {
+        ++number_of_line;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        ScriptStep step;
+        step.line = number_of_line;
+        if (!(words >> step.verb) || step.verb.starts_with("#")) continue;
+        auto where = file + ":" + std::to_string(number_of_line) + ": ";
+        auto it = verbs().find(step.verb);
+        if (it == verbs().end()) return {2, where + "unknown step \"" + step.verb + "\""};
+        std::string w;
+        while (words >> w) step.args.push_back(w);
+        if (step.verb == "expect" && step.args.size() >= 2) {
+            // The value of log.has is the rest of the line, spaces and all.
+            auto at = line.find(step.args[0]) + step.args[0].size();
+            step.rest = line.substr(line.find_first_not_of(" \t", at));
+        }
+        auto [least, most] = it->second;
+        const int n = static_cast<int>(step.args.size());
+        if (n < least || (most >= 0 && n > most)) return {2, where + "wrong number of arguments for \"" + step.verb + "\""};
+        double v = 0;
+        if ((step.verb == "wait" || step.verb == "frames") && (!number(step.args[0], v) || v < 0))
+            return {2, where + "\"" + step.verb + "\" needs a number that is not negative"};
+        if ((step.verb == "move" || (step.verb == "down" && n == 2)) && (!number(step.args[0], v) || !number(step.args[1], v)))
+            return {2, where + "\"" + step.verb + "\" needs X and Y in screen pixels"};
+        if ((step.verb == "key" || step.verb == "key_down" || step.verb == "key_up") && step.args[0] != "back")
+            return {2, where + "the only key is \"back\""};
+        if (step.verb == "send" && n == 3 && (!number(step.args[2], v) || v != std::floor(v)))
+            return {2, where + "the argument of \"send\" must be a whole number"};
+        if (step.verb == "expect" && step.args[0] != "log.has" && n == 3 && !number(step.args[2], v))
+            return {2, where + "the tolerance of \"expect\" must be a number"};
+        out.push_back(std::move(step));
+    }
+    return {};
+}
+
+ScriptResult ScriptRunner::run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host) {
+    for (const ScriptStep& s : steps) {
+        const std::string where = file + ":" + std::to_string(s.line) + ": ";
+        auto frames = [&](long n) { for (long i = 0; i < n; ++i) host.step_frame(); };
+        auto point_of = [&](const std::string& name, Vec2& at) -> bool {
+            ObjectRef o = host.world().find(name);
+            if (!o) return false;
+            at = host.input().object_screen_point(*o);
+            return true;
+        };
+        Vec2 at;
+        if (s.verb == "wait") {
+            // Counted in frames of the fixed clock, so that a paused game (time scale 0) ends too.
+            frames(std::lround(std::ceil(std::stod(s.args[0]) / host.frame_seconds() - 1e-6)));
+        } else if (s.verb == "frames") {
+            frames(std::stol(s.args[0]));
+        } else if (s.verb == "tap" || (s.verb == "down" && s.args.size() == 1)) {
+            if (!point_of(s.args[0], at)) return {1, where + s.verb + ": no active object named \"" + s.args[0] + "\""};
+            host.input().pointer_down(at);
+            frames(1);
+            if (s.verb == "tap") {
+                host.input().pointer_up();
+                frames(1);
+            }
+        } else if (s.verb == "down" || s.verb == "move") {
+            Vec2 p{std::stof(s.args[0]), std::stof(s.args[1])};
+            if (s.verb == "down") host.input().pointer_down(p); else host.input().pointer_move(p);
+            frames(1);
+        } else if (s.verb == "up") {
+            host.input().pointer_up();
+            frames(1);
+        } else if (s.verb == "key" || s.verb == "key_down" || s.verb == "key_up") {
+            if (s.verb != "key_up") host.input().back_key(true);
+            if (s.verb == "key") frames(1);
+            if (s.verb != "key_down") host.input().back_key(false);
+            frames(1);
+        } else if (s.verb == "send") {
+            ObjectRef o = host.world().find(s.args[0]);
+            if (!o) return {1, where + "send: no active object named \"" + s.args[0] + "\""};
+            if (s.args.size() == 3) host.world().send(*o, s.args[1], std::stoi(s.args[2]));
+            else host.world().send(*o, s.args[1], std::nullopt);
+        } else if (s.verb == "dump") {
+            std::ofstream f(s.args[0]);
+            f << host.state().dump(2) << "\n";
+            if (!f) return {1, where + "dump: cannot write " + s.args[0]};
+        } else if (s.verb == "screenshot") {
+            std::string error;
+            if (!host.screenshot(s.args[0], error)) return {1, where + "screenshot: " + error};
+        } else if (s.verb == "expect") {
+            const std::string& path = s.args[0];
+            const json actual = value_at(host.state(), path, s.rest);
+            bool ok;
+            std::string expected = s.args[1];
+            if (path == "log.has") {
+                expected = s.rest;
+                ok = actual.get<bool>();
+            } else {
+                double tolerance = s.args.size() == 3 ? std::stod(s.args[2]) : 1e-4;
+                ok = matches(actual, expected, tolerance);
+            }
+            if (!ok)
+                return {1, where + "expect " + path + ": expected " + expected + ", got " +
+                               (path == "log.has" ? std::string("no such log line") : show(actual))};
+        }
+    }
+    return {};
+}
+
+}  // namespace fc::engine

@@ -1,0 +1,52 @@
+#pragma once
+// Scripted runs: input steps, waits, dumps, screenshots and expectations, one per line.
+//
+//   wait SECONDS        frames for that many seconds at the fixed frame rate
+//   frames N            N frames
+//   tap NAME            pointer down on the named object's collider, up one frame later
+//   down NAME | down X Y | move X Y | up     each followed by one frame
+//   key back | key_down back | key_up back    the back key
+//   send OBJECT OPERATION [INT]               a message, between frames
+//   dump FILE | screenshot FILE
+//   expect PATH VALUE [TOLERANCE]
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace fc::engine {
+
+class World;
+class InputSystem;
+
+// What a script drives: the running game.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual World& world() = 0;
+    virtual InputSystem& input() = 0;
+    virtual float frame_seconds() const = 0;
+    virtual void step_frame() = 0;
+    virtual nlohmann::json state() = 0;
+    virtual bool screenshot(const std::string& file, std::string& error) = 0;
+};
+
+struct ScriptStep {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+    std::string rest;  // everything after the verb's first argument (for log.has)
+};
+
+struct ScriptResult {
+    int exit_code = 0;    // 0 passed, 1 an expectation or step failed, 2 a bad script
+    std::string message;  // names the file and line
+};
+
+class ScriptRunner {
+public:
+    // Parses the whole script first; a bad line fails before anything runs.
+    static ScriptResult parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out);
+    static ScriptResult run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host);
+};
+
+}  // namespace fc::engine

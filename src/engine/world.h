@@ -1,0 +1,176 @@
+#pragma once
+// The scene layer: the object tree of the loaded scene, the frame loop and every entry into
+// game code.
+//
+// One frame, in this order:
+//   1. clocks advance: frame time, game time (frame time x time scale);
+//   2. input: pointer, touches and keys; pointer events to the topmost enabled collider;
+//      buttons send their messages;
+//   3. first-frame calls for components that have not had one, then every-frame calls;
+//   4. timed sequences whose wait is over, then delayed calls that are due;
+//   5. tweens, then particles (systems in the order they were added);
+//   6. end of frame: pending destroys, then a pending scene load.
+// Drawing (7) is the device's, after frame() returns.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log_store.h"
+#include "engine/registry.h"
+#include "engine/scheduler.h"
+#include "platform/assets.h"
+#include "platform/scene.h"
+
+namespace fc::engine {
+
+class SettingsStore;
+struct SceneData;
+class SceneCatalogue;
+class SpriteCatalogue;
+
+// A part of the scene layer that takes part in the frame (input, tweens, particles, audio...).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void input_phase() {}                         // step 2
+    virtual void advance(float /*frame_time*/) {}        // step 5
+    virtual void object_destroyed(ObjectId /*id*/) {}     // before the object is freed
+};
+
+// What the world asks of the device it runs on.
+class DeviceServices {
+public:
+    virtual ~DeviceServices() = default;
+    virtual void open_address(const std::string& /*address*/) {}
+    virtual int screen_width() const { return 1920; }
+    virtual int screen_height() const { return 1080; }
+};
+
+class World {
+public:
+    World(Registry& registry, SceneCatalogue& scenes);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World& current();                 // NOTE: the one world the platform calls reach
+    static World* current_or_null();
+
+    // Frame
+    void frame(float real_frame_time);
+    std::uint64_t frame_count() const { return frame_count_; }
+    double game_time() const { return game_time_; }
+    float frame_time() const { return frame_time_; }
+    float time_scale() const { return time_scale_; }
+    void set_time_scale(float s) { time_scale_ = s > 0 ? s : 0; }
+
+    // Scenes
+    void load_now(int build_index);          // builds a scene immediately (start-up, tests)
+    void request_load(std::string_view name);
+    void request_load(int build_index);
+    int current_index() const { return current_index_; }
+    std::string current_name() const;
+    const SceneCatalogue& scenes() const { return scenes_; }
+    unsigned load_generation() const { return load_generation_; }
+
+    // Objects
+    Object* object(ObjectId id) const;
+    Object& create_object(std::string name, ObjectId parent = 0);
+    Component& add_component(Object& object, const ComponentType& type);
+    ObjectRef find(std::string_view name) const;
+    ObjectRef copy_template(const Template& t, const Vec3* world_point);
+    ObjectRef copy_object(const Object& original);
+    void destroy_later(Object& object);
+    const std::vector<ObjectId>& roots() const { return roots_; }
+    void for_each_in_tree_order(const std::function<void(Object&)>& visit) const;
+    std::size_t object_count() const { return objects_.size(); }
+    Component* component(std::uint64_t id) const;
+    void set_active(Object& object, bool on);
+    void set_parent(Object& child, Object* parent, bool keep_world);
+    void set_sibling_index(Object& object, int index);
+    void keep_across_loads(Object& object);
+
+    // Entries into game code, each guarded: a fault ends the call and is logged.
+    bool guard(std::string_view what, const std::function<void()>& body);
+    void report_fault(std::string_view message);  // logs it under the entry now running
+    bool invoke(Component& c, std::string_view operation, std::optional<int> argument);
+    void send(Object& target, std::string_view operation, std::optional<int> argument);
+    void start_sequence(Component& c, std::string_view name, std::optional<int> argument);
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& const_scheduler() const { return scheduler_; }
+
+    // Services
+    LogStore& log() { return log_; }
+    const LogStore& log() const { return log_; }
+    SettingsStore& settings() { return *settings_; }
+    const SettingsStore& settings() const { return *settings_; }
+    void set_settings(SettingsStore& store) { settings_ = &store; }  // until then, settings live in memory
+    Registry& registry() { return registry_; }
+    void open_address(std::string address);
+    const std::vector<std::string>& opened() const { return opened_; }
+    void quit() { quit_ = true; }
+    bool quit_requested() const { return quit_; }
+    std::string package_identifier() const { return package_id_; }
+    void set_package_identifier(std::string id) { package_id_ = std::move(id); }
+    void seed(std::uint32_t s) { rng_.seed(s); }
+    float random_range(float low, float high);
+    void set_device(DeviceServices* device) { device_ = device; }
+    DeviceServices& device() { return device_ ? *device_ : null_device_; }
+    const DeviceServices& device() const { return device_ ? *device_ : null_device_; }
+    void add_system(System* system) { systems_.push_back(system); }
+    template <class T> T* system() const {
+        for (auto* s : systems_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+
+private:
+    void lifecycle_phase();
+    void end_of_frame();
+    void apply_load(int build_index);
+    void destroy_now(Object& object);
+    void collect_active_components(Object& o, std::vector<std::uint64_t>& out) const;
+    void raise_activation(Object& o, bool on);
+    void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made);
+    void raise_created(const std::vector<Object*>& made);
+    void detach(Object& object);
+
+    Registry& registry_;
+    SceneCatalogue& scenes_;
+    LogStore log_;
+    std::unique_ptr<SettingsStore> memory_settings_;
+    SettingsStore* settings_;
+    Scheduler scheduler_;
+    std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
+    std::unordered_map<std::uint64_t, Component*> components_;
+    std::vector<ObjectId> roots_;
+    std::vector<ObjectId> pending_destroy_;
+    std::optional<int> pending_load_;
+    std::vector<System*> systems_;
+    ObjectId next_object_id_ = 1;
+    std::uint64_t next_component_id_ = 1;
+    std::uint64_t frame_count_ = 0;
+    double game_time_ = 0;
+    float frame_time_ = 0;
+    float time_scale_ = 1;
+    int current_index_ = -1;
+    unsigned load_generation_ = 0;
+    const SceneData* current_scene_ = nullptr;
+    std::vector<std::string> opened_;
+    bool quit_ = false;
+    std::string package_id_;
+    std::mt19937 rng_{0};
+    DeviceServices* device_ = nullptr;
+    DeviceServices null_device_;
+    World* previous_current_ = nullptr;
+    std::string entry_;  // which entry into game code is running, for error lines
+    std::unordered_map<std::string, ObjectId> scene_names_;  // the loaded file's objects
+};
+
+}  // namespace fc::engine

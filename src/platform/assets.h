@@ -1,0 +1,23 @@
+#pragma once
+// References from scene data to pictures and to template objects.
+#include <string>
+
+namespace fc {
+
+// A picture of the sprite catalogue, by name. An empty Sprite draws nothing.
+struct Sprite {
+    int id = -1;
+    std::string name;
+    bool empty() const { return id < 0; }
+    friend bool operator==(const Sprite& a, const Sprite& b) { return a.id == b.id; }
+};
+
+// A template object of the loaded scene file, copied by the game at run time.
+struct Template {
+    int id = -1;           // index in the scene's template table
+    unsigned scene = 0;    // which load it belongs to; stale after another scene loads
+    std::string name;
+    bool empty() const { return id < 0; }
+};
+
+}  // namespace fc
