@@ -21,6 +21,8 @@ World::World(Registry& registry, SceneCatalogue& scenes)
 
 World::~World() {
     // Components may reach the world while they go; keep it current until the tree is gone.
+    // Systems may already be gone (they belong to whoever made the world), so they hear nothing.
+    systems_.clear();
     std::vector<ObjectId> roots = roots_;
     for (ObjectId id : roots)
         if (Object* o = object(id)) destroy_now(*o);
