@@ -8,25 +8,30 @@
 namespace fc::engine {
 
 static World* g_current = nullptr;
+static std::vector<World*> g_live;  // worlds alive now, oldest first
 
 World::World(Registry& registry, SceneCatalogue& scenes)
     : registry_(registry),
       scenes_(scenes),
       memory_settings_(std::make_unique<SettingsStore>(std::filesystem::path(), log_)),
       settings_(memory_settings_.get()),
-      scheduler_(*this),
-      previous_current_(g_current) {
+      scheduler_(*this) {
     g_current = this;
+    g_live.push_back(this);
 }
 
 World::~World() {
-    // Components may reach the world while they go; keep it current until the tree is gone.
+    // Components may reach the world while they go, so this one is current during teardown,
+    // even when a newer world was made before it went.
+    std::erase(g_live, this);
+    World* other = g_current == this ? (g_live.empty() ? nullptr : g_live.back()) : g_current;
+    g_current = this;
     // Systems may already be gone (they belong to whoever made the world), so they hear nothing.
     systems_.clear();
     std::vector<ObjectId> roots = roots_;
     for (ObjectId id : roots)
         if (Object* o = object(id)) destroy_now(*o);
-    g_current = previous_current_;
+    g_current = other;
 }
 
 World& World::current() {

@@ -168,7 +168,6 @@ private:
     std::mt19937 rng_{0};
     DeviceServices* device_ = nullptr;
     DeviceServices null_device_;
-    World* previous_current_ = nullptr;
     std::string entry_;  // which entry into game code is running, for error lines
     std::unordered_map<std::string, ObjectId> scene_names_;  // the loaded file's objects
 };

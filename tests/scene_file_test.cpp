@@ -1,0 +1,111 @@
+// Scene files are checked when they load; a bad one names the file, the object and the field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ease_kinds.h"
+#include "world_fixture.h"
+
+namespace fc {
+namespace {
+
+class Holder : public Component {
+public:
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    ObjectRef target;
+    List<ObjectRef> targets;
+    Sprite picture;
+    Template model;
+    Ease curve = Ease::linear;
+    static void describe(Table<Holder>& t) {
+        t.field("count", &Holder::count).field("speed", &Holder::speed).field("flag", &Holder::flag)
+            .field("target", &Holder::target).field("targets", &Holder::targets).field("picture", &Holder::picture)
+            .field("model", &Holder::model).field("curve", &Holder::curve);
+    }
+};
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.registry.add<Holder>("Holder");
+        w.sprites.add({"glass_1", "glass_1.svg", 300, 420});
+    }
+    std::string error_of(const std::string& json) {
+        try {
+            w.add_scene("Bad", json);
+        } catch (const engine::SceneError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    test::TestWorld w;
+};
+
+TEST_F(SceneFileTest, BadDataIsRefusedWithFileObjectAndField) {
+    const std::string holder = R"({"objects": [{"name": "Other"}, {"name": "H", "components": [{"type": "Holder", )";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"objects": [)", "Bad.json: malformed JSON"},
+        {R"({"objects": [{"name": "H", "components": [{"type": "Nope"}]}]})", "Bad.json: object \"H\": component \"Nope\": unknown component"},
+        {holder + R"("cuont": 1}]}]})", "Bad.json: object \"H\": component \"Holder\": field \"cuont\": unknown field"},
+        {holder + R"("count": 1.5}]}]})", "Bad.json: object \"H\": component \"Holder\": field \"count\": must be a whole number"},
+        {holder + R"("flag": 1}]}]})", "field \"flag\": must be true or false"},
+        {holder + R"("target": "Ghost"}]}]})", "field \"target\": unknown object \"Ghost\""},
+        {holder + R"("targets": ["Other", "Ghost"]}]}]})", "field \"targets\": unknown object \"Ghost\""},
+        {holder + R"("picture": "glass_99"}]}]})", "field \"picture\": unknown sprite \"glass_99\""},
+        {holder + R"("model": "Nope"}]}]})", "field \"model\": unknown template \"Nope\""},
+        {holder + R"("curve": "easeOutWobble"}]}]})", "field \"curve\": must be one of: linear, easeInQuad"},
+        {R"({"objects": [{"name": "H", "postion": [1, 2]}]})", "Bad.json: object \"H\": field \"postion\": unknown key"},
+        {R"({"objects": [{"name": "H", "position": [1]}]})", "object \"H\": field \"position\": must be a list of 2 or 3 numbers"},
+        {R"({"objects": [{"name": "T"}, {"name": "T"}, {"name": "H", "components": [{"type": "Holder", "target": "T"}]}]})",
+         "field \"target\": the name \"T\" is given to 2 objects"},
+    };
+    for (auto& [json, expected] : cases) EXPECT_NE(error_of(json).find(expected), std::string::npos) << error_of(json);
+}
+
+TEST_F(SceneFileTest, FieldsArriveWithTheirValuesAndReferences) {
+    w.add_scene("Good", R"({"objects": [
+        {"name": "H", "components": [{"type": "Holder", "count": 3, "speed": 2.5, "flag": true, "target": "Other",
+          "targets": ["Other", null], "picture": "glass_1", "model": "Copy", "curve": "easeOutBack"}]},
+        {"name": "Other"}],
+        "templates": [{"name": "Copy", "components": [{"type": "Holder", "target": "Inner"}], "children": [{"name": "Inner"}]}]})");
+    w.start();
+    auto& h = *w.object("H").get<Holder>();
+    EXPECT_EQ(h.count, 3);
+    EXPECT_FLOAT_EQ(h.speed, 2.5f);
+    EXPECT_TRUE(h.flag);
+    EXPECT_EQ(h.target->name(), "Other");
+    EXPECT_EQ(h.targets.size(), 2);
+    EXPECT_FALSE(h.targets[1]);
+    EXPECT_EQ(h.picture.name, "glass_1");
+    EXPECT_EQ(h.curve, Ease::easeOutBack);
+    // A copy's references to its own objects point at the copy's objects, not the template's.
+    ObjectRef one = w.world->copy_template(h.model, nullptr);
+    ObjectRef two = w.world->copy_template(h.model, nullptr);
+    EXPECT_EQ(one->get<Holder>()->target->parent(), one);
+    EXPECT_EQ(two->get<Holder>()->target->parent(), two);
+}
+
+TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
+    engine::SpriteCatalogue sprites;
+    sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    engine::SceneCatalogue scenes(w.registry, sprites);
+    ASSERT_NO_THROW(scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes"));
+    const std::vector<std::string> order = {"Splash", "Main_Menu", "Scene1", "Scene2", "Scene3", "Scen4", "Scene5"};
+    ASSERT_EQ(scenes.count(), static_cast<int>(order.size()));
+    for (int i = 0; i < scenes.count(); ++i) EXPECT_EQ(scenes.scene(i).name, order[static_cast<std::size_t>(i)]);
+}
+
+TEST_F(SceneFileTest, BuildListMayNotReachOutsideTheSceneFolder) {
+    auto dir = std::filesystem::temp_directory_path() / ("fc_scenes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "build.json") << R"([{"name": "X", "file": "../../etc/passwd"}])";
+    engine::SceneCatalogue scenes(w.registry, w.sprites);
+    EXPECT_THROW(scenes.load_folder(dir), engine::SceneError);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace fc
