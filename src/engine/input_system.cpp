@@ -22,7 +22,7 @@ void InputSystem::deliver(ObjectId target, void (Component::*event)()) {
     for (auto& c : o->components()) ids.push_back(c->component_id());
     for (auto id : ids)
         if (Component* c = world_.component(id))
-            world_.guard(std::string(c->type_name()) + " pointer event on \"" + o->name() + "\"", [&] { (c->*event)(); });
+            world_.guard_event(*c, "pointer event", [&] { (c->*event)(); });
 }
 
 void InputSystem::input_phase() {

@@ -70,12 +70,12 @@ void World::lifecycle_phase() {
         Component* c = component(id);
         if (!c || !c->created_ || c->first_frame_done_ || !c->owner_->active()) continue;
         c->first_frame_done_ = true;
-        guard(std::string(c->type_name()) + ".first_frame on \"" + c->owner_->name() + "\"", [c] { c->first_frame(); });
+        guard_event(*c, "first_frame", [c] { c->first_frame(); });
     }
     for (auto id : ids) {
         Component* c = component(id);
         if (!c || !c->first_frame_done_ || !c->owner_->active()) continue;
-        guard(std::string(c->type_name()) + ".every_frame on \"" + c->owner_->name() + "\"", [c] { c->every_frame(); });
+        guard_event(*c, "every_frame", [c] { c->every_frame(); });
     }
 }
 
@@ -93,8 +93,19 @@ void World::end_of_frame() {
 
 // ---- entries into game code ----------------------------------------------------------------
 
-bool World::guard(std::string_view what, const std::function<void()>& body) {
-    std::string outer = std::exchange(entry_, std::string(what));
+std::string World::Entry::label() const {
+    if (!component) return std::string(text);
+    return std::string(component->type_name()) + "." + event + " on \"" + component->self().name() + "\"";
+}
+
+bool World::guard(std::string_view what, const std::function<void()>& body) { return run_guarded({what, nullptr, nullptr}, body); }
+
+bool World::guard_event(const Component& c, const char* event, const std::function<void()>& body) {
+    return run_guarded({{}, &c, event}, body);
+}
+
+bool World::run_guarded(Entry entry, const std::function<void()>& body) {
+    const Entry outer = std::exchange(entry_, entry);
     bool ok = true;
     try {
         body();
@@ -105,12 +116,13 @@ bool World::guard(std::string_view what, const std::function<void()>& body) {
         report_fault("unknown fault");
         ok = false;
     }
-    entry_ = std::move(outer);
+    entry_ = outer;
     return ok;
 }
 
 void World::report_fault(std::string_view message) {
-    log_.add(LogLevel::error, (entry_.empty() ? std::string() : entry_ + ": ") + std::string(message));
+    const std::string label = entry_.label();
+    log_.add(LogLevel::error, (label.empty() ? std::string() : label + ": ") + std::string(message));
 }
 
 bool World::invoke(Component& c, std::string_view operation, std::optional<int> argument) {
@@ -252,18 +264,17 @@ void World::raise_activation(Object& root, bool on) {
     for (auto id : ids) {
         Component* c = component(id);
         if (!c) continue;
-        const std::string who = std::string(c->type_name()) + " on \"" + c->owner_->name() + "\"";
         if (on) {
             if (!c->owner_->active()) continue;
             if (!c->created_) {
                 c->created_ = true;
-                guard(who + ": created", [c] { c->created(); });
+                guard_event(*c, "created", [c] { c->created(); });
             }
-            guard(who + ": enabled", [c] { c->on_enabled(); });
+            guard_event(*c, "enabled", [c] { c->on_enabled(); });
         } else {
             if (!c->created_) continue;
             scheduler_.stop_sequences(id);
-            guard(who + ": disabled", [c] { c->on_disabled(); });
+            guard_event(*c, "disabled", [c] { c->on_disabled(); });
         }
     }
 }
@@ -349,12 +360,12 @@ void World::raise_created(const std::vector<Object*>& made) {
         Component* c = component(id);
         if (!c || c->created_ || !c->owner_->active()) continue;
         c->created_ = true;
-        guard(std::string(c->type_name()) + ": created on \"" + c->owner_->name() + "\"", [c] { c->created(); });
+        guard_event(*c, "created", [c] { c->created(); });
     }
     for (auto id : ids) {
         Component* c = component(id);
         if (!c || !c->created_ || !c->owner_->active()) continue;
-        guard(std::string(c->type_name()) + ": enabled on \"" + c->owner_->name() + "\"", [c] { c->on_enabled(); });
+        guard_event(*c, "enabled", [c] { c->on_enabled(); });
     }
 }
 

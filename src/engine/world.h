@@ -98,6 +98,8 @@ public:
 
     // Entries into game code, each guarded: a fault ends the call and is logged.
     bool guard(std::string_view what, const std::function<void()>& body);
+    // The same for an event of a component; its label is only put together when it faults.
+    bool guard_event(const Component& c, const char* event, const std::function<void()>& body);
     void report_fault(std::string_view message);  // logs it under the entry now running
     bool invoke(Component& c, std::string_view operation, std::optional<int> argument);
     void send(Object& target, std::string_view operation, std::optional<int> argument);
@@ -168,7 +170,14 @@ private:
     std::mt19937 rng_{0};
     DeviceServices* device_ = nullptr;
     DeviceServices null_device_;
-    std::string entry_;  // which entry into game code is running, for error lines
+    struct Entry {
+        std::string_view text;
+        const Component* component = nullptr;
+        const char* event = nullptr;
+        std::string label() const;
+    };
+    bool run_guarded(Entry entry, const std::function<void()>& body);
+    Entry entry_;  // which entry into game code is running, for error lines
     std::unordered_map<std::string, ObjectId> scene_names_;  // the loaded file's objects
 };
 
