@@ -5,6 +5,8 @@
 #include "engine/engine_components.h"
 #include "engine/registry.h"
 #include "links/ads_ids.h"
+#include "ui/app_controller.h"
+#include "ui/utility.h"
 
 namespace fc {
 
@@ -13,6 +15,8 @@ void register_game_components(engine::Registry& r) {
     r.add<SceneSwitch>("SceneSwitch");
     r.add<Glass_Controller>("Glass_Controller");
     r.add<AdsIds>("AdsIds");
+    r.add<AppController>("AppController");
+    r.add<Utility>("Utility");
 }
 
 }  // namespace fc
