@@ -6,6 +6,12 @@
 #include "engine/registry.h"
 #include "links/ads_ids.h"
 #include "ui/app_controller.h"
+#include "ui/main_menu.h"
+#include "ui/main_menu_button.h"
+#include "ui/rate_us.h"
+#include "ui/sound_controller.h"
+#include "ui/splash_helpers.h"
+#include "ui/toggle_sprite.h"
 #include "ui/utility.h"
 
 namespace fc {
@@ -17,6 +23,15 @@ void register_game_components(engine::Registry& r) {
     r.add<AdsIds>("AdsIds");
     r.add<AppController>("AppController");
     r.add<Utility>("Utility");
+    r.add<Main_Menu>("Main_Menu");
+    r.add<MainMenuButton>("MainMenuButton");
+    r.add<SoundController>("SoundController");
+    r.add<Toggle_Sprite>("Toggle_Sprite");
+    r.add<RateUs>("RateUs");
+    r.add<HidePanel>("HidePanel");
+    r.add<MoveHelperSplash>("MoveHelperSplash");
+    r.add<RotateHelperSplash>("RotateHelperSplash");
+    r.add<ScaleHelperSplash>("ScaleHelperSplash");
 }
 
 }  // namespace fc

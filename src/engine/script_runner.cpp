@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/input_system.h"
+#include "engine/scene_file.h"
 #include "engine/state_dump.h"
 
 namespace fc::engine {
@@ -27,7 +28,7 @@ const std::map<std::string, std::pair<int, int>>& verbs() {
     static const std::map<std::string, std::pair<int, int>> v{
         {"wait", {1, 1}}, {"frames", {1, 1}}, {"tap", {1, 1}}, {"down", {1, 2}}, {"move", {2, 2}}, {"up", {0, 0}},
         {"key", {1, 1}}, {"key_down", {1, 1}}, {"key_up", {1, 1}}, {"send", {2, 3}}, {"dump", {1, 1}},
-        {"screenshot", {1, 1}}, {"expect", {2, -1}}};
+        {"screenshot", {1, 1}}, {"expect", {2, -1}}, {"load", {1, 1}}};
     return v;
 }
 
@@ -128,6 +129,12 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
             if (!o) return {1, where + "send: no active object named \"" + s.args[0] + "\""};
             if (s.args.size() == 3) host.world().send(*o, s.args[1], std::stoi(s.args[2]));
             else host.world().send(*o, s.args[1], std::nullopt);
+        } else if (s.verb == "load") {
+            // As the game asks for a load: it happens at the end of the next frame.
+            const int index = host.world().scenes().index_of(s.args[0]);
+            if (index < 0) return {1, where + "load: no scene named \"" + s.args[0] + "\""};
+            host.world().request_load(index);
+            frames(1);
         } else if (s.verb == "dump") {
             std::ofstream f(s.args[0]);
             f << host.state().dump(2) << "\n";

@@ -7,6 +7,7 @@
 //   down NAME | down X Y | move X Y | up     each followed by one frame
 //   key back | key_down back | key_up back    the back key
 //   send OBJECT OPERATION [INT]               a message, between frames
+//   load SCENE                                a scene load, done at the end of one frame
 //   dump FILE | screenshot FILE
 //   expect PATH VALUE [TOLERANCE]
 #include <nlohmann/json.hpp>

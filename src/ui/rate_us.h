@@ -1,0 +1,31 @@
+#pragma once
+// A rate-us panel that opens by itself on the third visit of its scene and then every
+// second one, until the player has been to the store page.
+#include "platform/component_table.h"
+
+namespace fc {
+
+class RateUs : public Component {
+public:
+    static int counter;  // rate occasions this run; 1 at launch
+    ObjectRef oth;       // the panel
+
+    void first_frame() override;
+    void HideAllPanel();
+    void GoingToStore();
+
+    static void describe(Table<RateUs>& t) {
+        t.field("oth", &RateUs::oth).op("HideAllPanel", &RateUs::HideAllPanel).op("GoingToStore", &RateUs::GoingToStore);
+    }
+};
+
+// Closes the panel it sits on, 0.2 s after the press.
+class HidePanel : public Component {
+public:
+    void PanelOff() { call_later("_delay", 0.2f); }
+    void _delay() { self().set_active(false); }
+
+    static void describe(Table<HidePanel>& t) { t.op("PanelOff", &HidePanel::PanelOff).op("_delay", &HidePanel::_delay); }
+};
+
+}  // namespace fc
