@@ -5,7 +5,10 @@
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
+#include "engine/audio_system.h"
 #include "engine/input_system.h"
+#include "engine/particle_system.h"
+#include "engine/tween_system.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/settings_store.h"
@@ -20,6 +23,9 @@ struct TestWorld {
     engine::SceneCatalogue scenes{registry, sprites};
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::InputSystem> input;
+    std::unique_ptr<engine::TweenSystem> tweens;
+    std::unique_ptr<engine::ParticleSystem> particles;
+    std::unique_ptr<engine::AudioSystem> audio;
 
     TestWorld() {
         register_game_components(registry);
@@ -31,6 +37,12 @@ struct TestWorld {
         world = std::make_unique<engine::World>(registry, scenes);
         input = std::make_unique<engine::InputSystem>(*world);
         world->add_system(input.get());
+        tweens = std::make_unique<engine::TweenSystem>(*world);
+        world->add_system(tweens.get());
+        particles = std::make_unique<engine::ParticleSystem>(*world);
+        world->add_system(particles.get());
+        audio = std::make_unique<engine::AudioSystem>(*world, FROSTCUP_ASSETS_DIR);
+        world->add_system(audio.get());
         world->load_now(index);
         return *world;
     }

@@ -1,0 +1,14 @@
+# A small scene of its own: an object moved by MoveHelperSplash arrives where its fields say.
+source "$(dirname "$0")/lib.bash"
+ASSETS="$(dirname "$0")/helpers_scene"
+
+play mover_arrives <<'SCRIPT'
+wait 0.2
+expect object.Mover.world.0 -4 0.05
+wait 1.6
+expect object.Mover.world.0 2
+expect object.Mover.world.1 3
+expect object.Mover.world.2 9
+expect object.Still.world.0 1
+expect object.Still.world.1 1
+SCRIPT
