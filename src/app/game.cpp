@@ -5,6 +5,8 @@
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
+#include "engine/draw_collector.h"
+#include "engine/presentation_dump.h"
 #include "links/build_settings.h"
 
 namespace fc {
@@ -40,8 +42,15 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     world_->set_settings(*settings_);
     input_ = std::make_unique<engine::InputSystem>(*world_);
     world_->add_system(input_.get());
+    tweens_ = std::make_unique<engine::TweenSystem>(*world_);
+    world_->add_system(tweens_.get());
+    dump_.add_object_part([t = tweens_.get()](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
+    particles_ = std::make_unique<engine::ParticleSystem>(*world_);
+    world_->add_system(particles_.get());
+    audio_ = std::make_unique<engine::AudioSystem>(*world_, assets);
+    world_->add_system(audio_.get());
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
-    dump_.add_top_part([](nlohmann::json& d) { d["volume"] = 1; });
+    engine::add_presentation_parts(dump_, *audio_);
 }
 
 Game::~Game() { world_.reset(); }
@@ -55,12 +64,15 @@ void Game::start() {
     world_->load_now(first);
 }
 
+engine::DrawList Game::draw_list() const { return engine::collect_draw_list(*world_, sprites_); }
+
 void Game::step_frame() { world_->frame(frame_seconds()); }
 
 nlohmann::json Game::state() { return dump_.dump(*world_); }
 
-bool Game::screenshot(const std::string&, std::string& error) {
-    error = "screenshots need the drawing device, which this build does not have yet";
+bool Game::screenshot(const std::string& file, std::string& error) {
+    if (screenshot_writer_) return screenshot_writer_(file, error);
+    error = "screenshots need a drawing device, and none was given";
     return false;
 }
 

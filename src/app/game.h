@@ -1,15 +1,20 @@
 #pragma once
 // The whole game wired together: scene files, settings, the world and its systems.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
+#include "engine/audio_system.h"
+#include "engine/draw_list.h"
 #include "engine/input_system.h"
+#include "engine/particle_system.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/script_runner.h"
 #include "engine/settings_store.h"
 #include "engine/sprite_catalogue.h"
+#include "engine/tween_system.h"
 #include "engine/state_dump.h"
 #include "engine/world.h"
 
@@ -35,6 +40,13 @@ public:
     bool screenshot(const std::string& file, std::string& error) override;
 
     engine::StateDump& dumper() { return dump_; }
+    const engine::SpriteCatalogue& sprites() const { return sprites_; }
+    // The device's PNG writer for `screenshot`; without one, screenshots fail with a message.
+    void set_screenshot_writer(std::function<bool(const std::string& file, std::string& error)> writer) {
+        screenshot_writer_ = std::move(writer);
+    }
+    engine::AudioSystem& audio() { return *audio_; }   // the device hands its AudioOutput here
+    engine::DrawList draw_list() const;                 // what the current frame shows
     const Options& options() const { return options_; }
 
 private:
@@ -45,7 +57,11 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::SettingsStore> settings_;
     std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::TweenSystem> tweens_;
+    std::unique_ptr<engine::ParticleSystem> particles_;
+    std::unique_ptr<engine::AudioSystem> audio_;
     engine::StateDump dump_;
+    std::function<bool(const std::string&, std::string&)> screenshot_writer_;
 };
 
 std::string default_assets_dir();

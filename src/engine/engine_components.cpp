@@ -1,8 +1,13 @@
 #include "engine/engine_components.h"
 
 #include "engine/registry.h"
+#include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
+#include "platform/tween.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
 
 namespace fc::engine {
 
@@ -11,6 +16,14 @@ void register_engine_components(Registry& r) {
     r.add<BoxCollider>("BoxCollider");
     r.add<Camera>("Camera");
     r.add<Canvas>("Canvas");
+    r.add<Animation>("Animation");
+    r.add<SpriteRenderer>("SpriteRenderer");
+    r.add<SpriteButton>("SpriteButton");
+    r.add<UIImage>("UIImage");
+    r.add<Text>("Text");
+    r.add<UIButton>("UIButton");
+    r.add<ParticleEmitter>("ParticleEmitter");
+    r.add<AudioSource>("AudioSource");
 }
 
 }  // namespace fc::engine

@@ -7,6 +7,8 @@
 
 namespace fc {
 
+namespace engine { class ParticleSystem; }
+
 struct Particle {
     Vec2 position{};   // in the emitter's space (world units, or reference pixels under a canvas)
     Vec2 velocity{};   // per second
@@ -59,13 +61,11 @@ public:
             .field("sprite", &ParticleEmitter::sprite)
             .field("order", &ParticleEmitter::order)
             .field("max_particles", &ParticleEmitter::max_particles)
-            .field("collision_layer", &ParticleEmitter::collision_layer)
-            .op("Play", &ParticleEmitter::play)
-            .op("Stop", &ParticleEmitter::stop);
+            .field("collision_layer", &ParticleEmitter::collision_layer);
     }
 
 private:
-    friend class ParticleStepper;
+    friend class engine::ParticleSystem;
     bool emitting_ = false;
     int pending_burst_ = 0;
     float emitted_for_ = 0;      // seconds since play

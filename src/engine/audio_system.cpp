@@ -1,0 +1,154 @@
+#include "engine/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+namespace fc {
+
+using engine::AudioSystem;
+using engine::World;
+
+static AudioSystem* audio_system() {
+    World* w = World::current_or_null();
+    return w ? w->system<AudioSystem>() : nullptr;
+}
+
+void AudioSource::play() {
+    if (AudioSystem* a = audio_system()) return a->play(*this);
+    // Without an audio system nothing is heard and no length is known: only a loop plays on.
+    playing_ = loop;
+}
+
+void AudioSource::stop() {
+    if (AudioSystem* a = audio_system()) return a->stop(*this);
+    playing_ = false;
+}
+
+bool AudioSource::is_playing() const {
+    if (!playing_) return false;
+    if (loop) return true;
+    World* w = World::current_or_null();
+    return w && w->game_time() < ends_at_;
+}
+
+void AudioSource::on_enabled() {
+    if (play_on_start) play();
+}
+
+void AudioSource::on_disabled() { stop(); }
+
+namespace audio {
+// Only used while no audio system runs, so the game can still switch its sound.
+static float g_volume_without_system = 1;
+
+void set_volume(float v) {
+    if (AudioSystem* a = audio_system()) return a->set_volume(v);
+    g_volume_without_system = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+float volume() {
+    if (AudioSystem* a = audio_system()) return a->volume();
+    return g_volume_without_system;
+}
+}  // namespace audio
+
+}  // namespace fc
+
+namespace fc::engine {
+
+std::optional<float> wav_length(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    auto u32 = [](const unsigned char* b) { return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24; };
+    unsigned char head[12];
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::string(reinterpret_cast<char*>(head), 4) != "RIFF" ||
+        std::string(reinterpret_cast<char*>(head) + 8, 4) != "WAVE")
+        return std::nullopt;
+    std::uint32_t byte_rate = 0;
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+        const std::string id(reinterpret_cast<char*>(chunk), 4);
+        const std::uint32_t size = u32(chunk + 4);
+        if (id == "fmt ") {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            byte_rate = u32(fmt + 8);
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+        } else if (id == "data") {
+            if (!byte_rate) return std::nullopt;
+            // Writers that stream leave the size open; the rest of the file is the data then.
+            const auto here = in.tellg();
+            in.seekg(0, std::ios::end);
+            const auto left = static_cast<std::uint64_t>(in.tellg() - here);
+            return static_cast<float>(static_cast<double>(std::min<std::uint64_t>(size, left)) / byte_rate);
+        } else {
+            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+
+void AudioSystem::set_output(AudioOutput* output) {
+    output_ = output ? output : &silent_;
+    output_->set_volume(volume_);
+}
+
+void AudioSystem::set_volume(float v) {
+    volume_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+    output_->set_volume(volume_);
+}
+
+float AudioSystem::clip_length(const std::string& clip) {
+    auto it = lengths_.find(clip);
+    if (it != lengths_.end()) return it->second;
+    auto length = wav_length(clip_path(clip));
+    if (!length) world_.log().add(LogLevel::error, "sound clip \"" + clip + "\" cannot be read (" + clip_path(clip).string() + ")");
+    return lengths_[clip] = length.value_or(0.0f);
+}
+
+void AudioSystem::play(AudioSource& s) {
+    if (!s.self().active()) return;  // a source on an inactive object stays silent
+    if (s.voice_ >= 0) output_->stop(s.voice_);
+    forget(s.component_id());
+    const float length = clip_length(s.clip);
+    s.playing_ = true;
+    s.ends_at_ = world_.game_time() + length;
+    s.voice_ = length > 0 ? output_->play(clip_path(s.clip), s.loop) : -1;
+    voices_.push_back({s.component_id(), s.self().id(), s.voice_});
+}
+
+void AudioSystem::stop(AudioSource& s) {
+    if (s.voice_ >= 0) output_->stop(s.voice_);
+    forget(s.component_id());
+    s.playing_ = false;
+    s.voice_ = -1;
+}
+
+void AudioSystem::forget(std::uint64_t component) {
+    std::erase_if(voices_, [&](const Voice& v) { return v.component == component; });
+}
+
+void AudioSystem::advance(float) {
+    std::vector<Voice> voices = voices_;
+    for (const Voice& v : voices) {
+        auto* s = dynamic_cast<AudioSource*>(world_.component(v.component));
+        if (!s) {
+            if (v.handle >= 0) output_->stop(v.handle);
+            forget(v.component);
+        } else if (!s->is_playing()) {
+            stop(*s);
+        }
+    }
+}
+
+void AudioSystem::object_destroyed(ObjectId id) {
+    std::vector<Voice> voices = voices_;
+    for (const Voice& v : voices)
+        if (v.object == id) {
+            if (v.handle >= 0) output_->stop(v.handle);
+            forget(v.component);
+        }
+}
+
+}  // namespace fc::engine

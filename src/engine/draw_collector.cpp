@@ -1,0 +1,189 @@
+#include "engine/draw_collector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/particles.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+
+namespace fc::engine {
+
+namespace {
+
+constexpr float kScreenW = 1920, kScreenH = 1080;
+
+// How one object's units land on the reference screen.
+struct Space {
+    bool canvas = false;
+    float sx = 1, sy = 1;     // reference pixels per unit
+    float ox = 0, oy = 0;     // where the unit origin lands
+    float natural = 1;        // units per natural picture pixel
+
+    Vec2 point(Vec3 p) const { return {ox + p.x * sx, oy + p.y * sy}; }
+};
+
+struct Key {
+    bool canvas;
+    int order;
+    std::size_t index;  // into the items, which are in tree order
+};
+
+class Collector {
+public:
+    Collector(const World& world, const SpriteCatalogue& sprites) : sprites_(sprites) {
+        const Camera* cam = nullptr;
+        world.for_each_in_tree_order([&](Object& o) {
+            if (cam || !o.active()) return;
+            if (auto* c = o.get<Camera>(); c && c->main) cam = c;
+        });
+        const float half = cam && cam->size > 0 ? cam->size : 5.0f;
+        const Vec3 at = cam ? cam->self().position() : Vec3{};
+        const float ppu = kScreenH / (2 * half);
+        world_space_ = {false, ppu, ppu, kScreenW / 2 - at.x * ppu, kScreenH / 2 - at.y * ppu, 1 / kNaturalPixelsPerUnit};
+        if (auto found = sprites.find("sparkle")) sparkle_ = *found;
+    }
+
+    void reserve(std::size_t n) {
+        items_.reserve(n);
+        keys_.reserve(n);
+    }
+
+    void visit(const Object& o) {
+        const Space space = space_of(o);
+        for (auto& c : o.components()) {
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (r->visible && !r->sprite.empty()) picture(o, space, r->sprite, r->size, r->tint, r->flip_x, r->order);
+            } else if (auto* i = dynamic_cast<const UIImage*>(c.get())) {
+                if (i->visible && !i->sprite.empty()) {
+                    DrawItem& item = picture(o, space, i->sprite, i->size, i->tint, false, i->order);
+                    item.fill = i->fill();
+                    item.fill_direction = static_cast<FillDirection>(i->fill_direction);
+                }
+            } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
+                if (t->visible && !t->text.empty()) text(o, space, *t);
+            } else if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get())) {
+                particles(space, *e);
+            }
+        }
+    }
+
+    DrawList finish() {
+        std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+            if (a.canvas != b.canvas) return !a.canvas;
+            return a.order < b.order;
+        });
+        // Put the items in place by following the cycles of the order; a second list of
+        // thousands of particles would cost more than the sort.
+        std::vector<std::size_t> from(keys_.size());
+        for (std::size_t i = 0; i < keys_.size(); ++i) from[i] = keys_[i].index;
+        for (std::size_t start = 0; start < from.size(); ++start) {
+            if (from[start] == start) continue;
+            DrawItem held = std::move(items_[start]);
+            std::size_t at = start;
+            while (from[at] != start) {
+                items_[at] = std::move(items_[from[at]]);
+                at = std::exchange(from[at], at);
+            }
+            items_[at] = std::move(held);
+            from[at] = at;
+        }
+        DrawList list;
+        list.items = std::move(items_);
+        return list;
+    }
+
+private:
+    Space space_of(const Object& o) const {
+        const Canvas* c = screen_canvas_of(o);
+        if (!c) return world_space_;
+        const float sx = c->width > 0 ? kScreenW / c->width : 1, sy = c->height > 0 ? kScreenH / c->height : 1;
+        return {true, sx, sy, 0, 0, 1};
+    }
+
+    DrawItem& add(const Space& space, int order) {
+        keys_.push_back({space.canvas, order, items_.size()});
+        return items_.emplace_back();
+    }
+
+    DrawItem& picture(const Object& o, const Space& space, const Sprite& sprite, Vec2 size, Color tint, bool flip, int order) {
+        const bool known = sprite.id < sprites_.count();
+        Vec2 units = size;
+        if (units.x == 0 && units.y == 0 && known) {
+            const SpriteInfo& info = sprites_.info(sprite.id);
+            units = {info.width * space.natural, info.height * space.natural};
+        }
+        const Vec3 scale = o.world_scale();
+        const Vec2 at = space.point(o.position());
+        DrawItem& item = add(space, order);
+        item.sprite = known ? sprite.id : -1;
+        item.x = at.x;
+        item.y = at.y;
+        item.width = units.x * scale.x * space.sx * (flip ? -1 : 1);
+        item.height = units.y * scale.y * space.sy;
+        item.rotation = o.world_rotation_z();
+        item.tint = tint;
+        return item;
+    }
+
+    void text(const Object& o, const Space& space, const Text& t) {
+        const Vec2 at = space.point(o.position());
+        DrawItem& item = add(space, t.order);
+        item.kind = DrawItem::Kind::text;
+        item.x = at.x;
+        item.y = at.y;
+        item.rotation = o.world_rotation_z();
+        item.tint = t.colour;
+        item.text = t.text;
+        // Text sizes read like natural picture pixels, so world text keeps its look at the default camera.
+        item.font_size = t.font_size * std::abs(o.world_scale().y) * space.sy * space.natural;
+    }
+
+    void particles(const Space& space, const ParticleEmitter& e) {
+        const int sprite = e.sprite.empty() || e.sprite.id >= sprites_.count() ? sparkle_ : e.sprite.id;
+        const float w = e.size * space.sx, h = e.size * space.sy;
+        for (const Particle& p : e.particles()) {
+            DrawItem& item = add(space, e.order);
+            const Vec2 at = space.point({p.position.x, p.position.y, 0});
+            item.sprite = sprite;
+            item.x = at.x;
+            item.y = at.y;
+            item.width = w;
+            item.height = h;
+            item.tint = e.colour;
+            // Particles fade over the last third of their life instead of vanishing.
+            const float left = e.lifetime > 0 ? 1 - p.age / e.lifetime : 0;
+            item.tint.a *= std::clamp(left * 3, 0.0f, 1.0f);
+        }
+    }
+
+    const SpriteCatalogue& sprites_;
+    Space world_space_;
+    int sparkle_ = -1;
+    std::vector<DrawItem> items_;
+    std::vector<Key> keys_;
+};
+
+}  // namespace
+
+const Canvas* screen_canvas_of(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent().get())
+        if (auto* c = p->get<Canvas>()) return c->screen_space ? c : nullptr;
+    return nullptr;
+}
+
+DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
+    Collector collect(world, sprites);
+    std::size_t most = 0;
+    world.for_each_in_tree_order([&](Object& o) {
+        most += o.components().size();
+        if (auto* e = o.get<ParticleEmitter>()) most += e->particles().size();
+    });
+    collect.reserve(most);
+    world.for_each_in_tree_order([&](Object& o) {
+        if (o.active()) collect.visit(o);
+    });
+    return collect.finish();
+}
+
+}  // namespace fc::engine

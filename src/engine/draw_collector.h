@@ -1,0 +1,18 @@
+#pragma once
+// Turns the active renderers of a world into the list a drawing device shows.
+#include "engine/draw_list.h"
+#include "engine/sprite_catalogue.h"
+#include "engine/world.h"
+#include "platform/input.h"
+
+namespace fc::engine {
+
+// Back to front: everything in the world (through the main camera), then everything on
+// screen canvases; within each, by drawing order, then in tree order.
+DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites);
+
+const Canvas* screen_canvas_of(const Object& object);  // nullptr for objects in the world
+
+constexpr float kNaturalPixelsPerUnit = 108;  // a picture's natural pixels per world unit
+
+}  // namespace fc::engine

@@ -1,0 +1,124 @@
+#include "engine/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/draw_collector.h"
+#include "platform/physics.h"
+
+namespace fc {
+
+void ParticleEmitter::play() {
+    if (emitting_) return;
+    emitting_ = true;
+    emitted_for_ = 0;
+    carry_ = 0;
+    pending_burst_ = burst;
+}
+
+void ParticleEmitter::stop() {
+    emitting_ = false;
+    pending_burst_ = 0;
+}
+
+void ParticleEmitter::on_enabled() {
+    if (playing_on_start) play();
+}
+
+void ParticleEmitter::on_disabled() {
+    stop();
+    particles_.clear();
+}
+
+}  // namespace fc
+
+namespace fc::engine {
+
+static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+
+void ParticleSystem::advance(float dt) {
+    std::vector<Target> targets;
+    std::vector<ParticleEmitter*> emitters;
+    world_.for_each_in_tree_order([&](Object& o) {
+        if (!o.active()) return;
+        for (auto& c : o.components()) {
+            if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) emitters.push_back(e);
+            else if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->enabled)
+                targets.push_back({o.id(), col->layer, screen_canvas_of(o) != nullptr, col->centre(), col->extents()});
+        }
+    });
+    for (ParticleEmitter* e : emitters) step(*e, dt, targets);
+    std::vector<Hit> hits;
+    hits.swap(hits_);
+    for (const Hit& h : hits) report(h);
+}
+
+void ParticleSystem::step(ParticleEmitter& e, float dt, const std::vector<Target>& targets) {
+    Object& self = e.self();
+    const bool on_canvas = screen_canvas_of(self) != nullptr;
+    const bool collides = e.collision_layer >= 0;
+    auto& list = e.particles_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Particle p = list[i];
+        p.age += dt;
+        if (!(p.age < e.lifetime)) continue;
+        p.velocity = {p.velocity.x + e.gravity.x * dt, p.velocity.y + e.gravity.y * dt};
+        p.position = {p.position.x + p.velocity.x * dt, p.position.y + p.velocity.y * dt};
+        if (collides) {
+            const Target* struck = nullptr;  // the last in tree order is the one on top
+            for (const Target& t : targets)
+                if (t.layer == e.collision_layer && t.on_canvas == on_canvas && t.object != self.id() &&
+                    std::abs(p.position.x - t.centre.x) <= t.half.x && std::abs(p.position.y - t.centre.y) <= t.half.y)
+                    struck = &t;
+            if (struck) {
+                hits_.push_back({struck->object, self.id()});
+                continue;
+            }
+        }
+        list[kept++] = p;
+    }
+    list.resize(kept);
+
+    if (!e.emitting_) return;
+    e.emitted_for_ += dt;
+    e.carry_ += std::max(e.rate, 0.0f) * dt;
+    const float whole = std::floor(e.carry_);
+    e.carry_ -= whole;
+    const int owed = e.pending_burst_ + static_cast<int>(std::min(whole, static_cast<float>(kHardCap)));
+    e.pending_burst_ = 0;
+    emit(e, owed);
+    if (e.duration > 0 && e.emitted_for_ >= e.duration) e.emitting_ = false;
+}
+
+void ParticleSystem::emit(ParticleEmitter& e, int count) {
+    const int cap = std::clamp(e.max_particles, 0, kHardCap);
+    const int room = cap - e.alive_count();
+    count = std::min(count, room);
+    if (count <= 0) return;
+    const Object& self = e.self();
+    const Vec3 at = self.position();
+    Vec2 d = e.direction;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    d = length > 0 ? Vec2{d.x / length, d.y / length} : Vec2{0, 1};
+    const float base = std::atan2(d.y, d.x) + self.world_rotation_z() * kRadians;
+    const float half_spread = std::abs(e.spread) / 2;
+    for (int i = 0; i < count; ++i) {
+        const float angle = base + world_.random_range(-half_spread, half_spread) * kRadians;
+        e.particles_.push_back({{at.x, at.y}, {std::cos(angle) * e.speed, std::sin(angle) * e.speed}, 0});
+    }
+}
+
+void ParticleSystem::report(const Hit& hit) {
+    Object* target = world_.object(hit.target);
+    Object* emitter = world_.object(hit.emitter);
+    if (!target || !emitter || !target->active()) return;
+    std::vector<std::uint64_t> ids;
+    for (auto& c : target->components()) ids.push_back(c->component_id());
+    for (auto id : ids)
+        if (Component* c = world_.component(id))
+            world_.guard(std::string(c->type_name()) + " particle hit on \"" + target->name() + "\"", [&] { c->particle_hit(*emitter); });
+}
+
+}  // namespace fc::engine

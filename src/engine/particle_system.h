@@ -1,0 +1,43 @@
+#pragma once
+// Advances every particle emitter of the world in step 5 of a frame and reports the particles
+// that hit a collider.
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/particles.h"
+
+namespace fc::engine {
+
+class ParticleSystem : public System {
+public:
+    explicit ParticleSystem(World& world) : world_(world) {}
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
+
+    // Ages, moves and kills the live particles, then emits new ones; hits are reported last,
+    // so game code reacting to one never sees an emitter half advanced.
+    void advance(float frame_time) override;
+
+    static constexpr int kHardCap = 100000;  // per emitter, whatever max_particles says
+
+private:
+    struct Target {
+        ObjectId object;
+        int layer;
+        bool on_canvas;
+        Vec3 centre;
+        Vec2 half;
+    };
+    struct Hit {
+        ObjectId target;
+        ObjectId emitter;
+    };
+    void step(ParticleEmitter& e, float dt, const std::vector<Target>& targets);
+    void emit(ParticleEmitter& e, int count);
+    void report(const Hit& hit);
+
+    World& world_;
+    std::vector<Hit> hits_;
+};
+
+}  // namespace fc::engine

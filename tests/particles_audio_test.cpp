@@ -1,0 +1,244 @@
+// Particle emitters and their hits; sound sources that end by game time; the one volume.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/audio_system.h"
+#include "engine/particle_system.h"
+#include "engine/presentation_dump.h"
+#include "platform/audio.h"
+#include "platform/particles.h"
+#include "world_fixture.h"
+
+namespace fc {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HitCounter : public Component {
+public:
+    int hits = 0;
+    std::string last_emitter;
+    void particle_hit(Object& emitter) override {
+        ++hits;
+        last_emitter = emitter.name();
+    }
+    static void describe(Table<HitCounter>&) {}
+};
+
+class RecordingOutput : public engine::AudioOutput {
+public:
+    std::vector<std::string> calls;
+    int next = 1;
+    int play(const fs::path& clip, bool loop) override {
+        calls.push_back("play " + clip.filename().string() + (loop ? " loop" : ""));
+        return next++;
+    }
+    void stop(int voice) override { calls.push_back("stop " + std::to_string(voice)); }
+    void set_volume(float v) override { calls.push_back("volume " + std::to_string(v).substr(0, 3)); }
+};
+
+// A mono 16-bit WAV of silence.
+void write_wav(const fs::path& file, float seconds) {
+    const std::uint32_t rate = 8000, bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVE", 4);
+    out.write("fmt ", 4), u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out.write("data", 4), u32(bytes);
+    std::vector<char> silence(bytes);
+    out.write(silence.data(), bytes);
+}
+
+fs::path sound_folder() {
+    static const fs::path assets = [] {
+        fs::path dir = fs::path(::testing::TempDir()) / "frostcup_particles_audio";
+        fs::create_directories(dir / "sound");
+        write_wav(dir / "sound" / "half.wav", 0.5f);
+        return dir;
+    }();
+    return assets;
+}
+
+// The scene layer with particles and sound, with a 0.5 s clip at "sound/half.wav".
+struct Rig {
+    test::TestWorld w;
+    RecordingOutput output;
+    std::unique_ptr<engine::ParticleSystem> particles;
+    std::unique_ptr<engine::AudioSystem> audio;
+
+    explicit Rig(const std::string& scene) {
+        w.registry.add<HitCounter>("HitCounter");
+        w.add_scene("Test", scene);
+        w.world = std::make_unique<engine::World>(w.registry, w.scenes);
+        w.input = std::make_unique<engine::InputSystem>(*w.world);
+        particles = std::make_unique<engine::ParticleSystem>(*w.world);
+        audio = std::make_unique<engine::AudioSystem>(*w.world, sound_folder());
+        audio->set_output(&output);
+        output.calls.clear();
+        w.world->add_system(w.input.get());
+        w.world->add_system(particles.get());
+        w.world->add_system(audio.get());
+        w.world->load_now(0);
+    }
+    void seconds(float s) { w.frames(static_cast<int>(s * 60 + 0.5f)); }
+    ParticleEmitter& emitter(const std::string& name) { return w.object(name).need<ParticleEmitter>(); }
+    AudioSource& source(const std::string& name) { return w.object(name).need<AudioSource>(); }
+};
+
+TEST(ParticleTest, EmitterKeepsRateTimesLifetimeAliveWithinItsCap) {
+    struct Case {
+        float rate, lifetime;
+        int burst, max;
+        float duration;
+        int alive_after_2s;
+        bool emitting_after_2s;
+    };
+    const Case cases[] = {
+        {30, 0.5f, 0, 500, 0, 15, true},
+        {60, 1, 0, 500, 0, 60, true},
+        {60, 1, 0, 25, 0, 25, true},        // capped
+        {0, 5, 7, 500, 0.1f, 7, false},     // one burst, then done
+        {30, 5, 0, 500, 1, 30, false},      // one second of emitting
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate) + " burst " + std::to_string(c.burst) + " max " + std::to_string(c.max));
+        Rig r(R"({"objects": [{"name": "Fx", "components": [{"type": "ParticleEmitter", "spread": 360}]}]})");
+        auto& e = r.emitter("Fx");
+        e.rate = c.rate, e.lifetime = c.lifetime, e.burst = c.burst, e.max_particles = c.max, e.duration = c.duration;
+        e.play();
+        r.seconds(2);
+        EXPECT_NEAR(e.alive_count(), c.alive_after_2s, 1);
+        EXPECT_EQ(e.is_emitting(), c.emitting_after_2s);
+    }
+}
+
+TEST(ParticleTest, StopEndsEmittingAndTheLiveParticlesFinishTheirLives) {
+    Rig r(R"({"objects": [{"name": "Fx", "components": [
+        {"type": "ParticleEmitter", "playing_on_start": true, "rate": 60, "lifetime": 0.5}]}]})");
+    auto& e = r.emitter("Fx");
+    r.seconds(1);
+    ASSERT_TRUE(e.is_emitting());
+    e.stop();
+    r.w.frames(1);
+    const int left = e.alive_count();
+    EXPECT_GT(left, 20);
+    r.seconds(0.25f);
+    EXPECT_LT(e.alive_count(), left);
+    EXPECT_GT(e.alive_count(), 0);
+    r.seconds(0.3f);
+    EXPECT_EQ(e.alive_count(), 0);
+    EXPECT_FALSE(e.is_emitting());
+    Object& fx = r.w.object("Fx");
+    fx.set_active(false);
+    fx.set_active(true);
+    EXPECT_TRUE(e.is_emitting()) << "enabling again starts an emitter that plays on start";
+}
+
+TEST(ParticleTest, ParticleHittingAColliderOnItsLayerIsReportedOnceAndDies) {
+    struct Case {
+        const char* what;
+        int collider_layer;
+        bool collider_on;
+        int hits;
+    };
+    const Case cases[] = {
+        {"on the emitter's layer", 3, true, 1},
+        {"on another layer", 1, true, 0},
+        {"collider switched off", 3, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One particle straight up at 6 units a second; the glass 2 units above the emitter.
+        Rig r(R"({"objects": [
+            {"name": "Particle_1", "components": [{"type": "ParticleEmitter", "rate": 0, "burst": 1, "speed": 6,
+                "spread": 0, "lifetime": 5, "collision_layer": 3}]},
+            {"name": "Glass", "position": [0, 2, 0], "components": [{"type": "Collider2D", "size": [2, 0.5]}, {"type": "HitCounter"}]}]})");
+        auto& glass = r.w.object("Glass").need<Collider2D>();
+        glass.layer = c.collider_layer;
+        glass.enabled = c.collider_on;
+        r.emitter("Particle_1").play();
+        r.seconds(1);
+        auto& counter = r.w.object("Glass").need<HitCounter>();
+        EXPECT_EQ(counter.hits, c.hits);
+        EXPECT_EQ(r.emitter("Particle_1").alive_count(), 1 - c.hits) << "a particle that hits dies";
+        if (c.hits) {
+            EXPECT_EQ(counter.last_emitter, "Particle_1");
+        }
+    }
+}
+
+using Calls = std::vector<std::string>;
+
+TEST(AudioTest, SourceEndsWithItsClipInGameTimeUnlessLooping) {
+    Rig r(R"({"objects": [
+        {"name": "Click_Sound", "components": [{"type": "AudioSource", "clip": "sound/half.wav"}]},
+        {"name": "Bg_Sound", "components": [{"type": "AudioSource", "clip": "sound/half.wav", "loop": true, "play_on_start": true}]}]})");
+    EXPECT_EQ(r.output.calls, Calls{"play half.wav loop"});
+    auto& click = r.source("Click_Sound");
+    click.play();
+    r.seconds(0.4f);
+    EXPECT_TRUE(click.is_playing());
+    r.w.world->set_time_scale(0.5f);
+    r.seconds(0.15f);
+    EXPECT_TRUE(click.is_playing()) << "at half speed only 0.475 s of game time have passed";
+    r.w.world->set_time_scale(1);
+    r.seconds(0.1f);
+    EXPECT_FALSE(click.is_playing());
+    EXPECT_TRUE(r.source("Bg_Sound").is_playing());
+    r.source("Bg_Sound").stop();
+    EXPECT_FALSE(r.source("Bg_Sound").is_playing());
+    EXPECT_EQ(r.output.calls, (Calls{"play half.wav loop", "play half.wav", "stop 2", "stop 1"}));
+}
+
+TEST(AudioTest, PlayRestartsAndDeactivatingStops) {
+    Rig r(R"({"objects": [{"name": "Ice_Sound", "components": [{"type": "AudioSource", "clip": "sound/half.wav"}]}]})");
+    auto& ice = r.source("Ice_Sound");
+    ice.play();
+    r.seconds(0.3f);
+    ice.play();
+    r.seconds(0.3f);
+    EXPECT_TRUE(ice.is_playing()) << "the second play started the clip again";
+    ice.self().set_active(false);
+    EXPECT_FALSE(ice.is_playing());
+    EXPECT_EQ(r.output.calls, (Calls{"play half.wav", "stop 1", "play half.wav", "stop 2"}));
+}
+
+TEST(AudioTest, MissingClipIsLoggedOnceAndEndsAtOnce) {
+    Rig r(R"({"objects": [{"name": "Pop", "components": [{"type": "AudioSource", "clip": "sound/none.wav"}]}]})");
+    r.source("Pop").play();
+    r.source("Pop").play();
+    EXPECT_FALSE(r.source("Pop").is_playing());
+    EXPECT_EQ(r.w.errors(), 1);
+    EXPECT_TRUE(r.output.calls.empty());
+}
+
+TEST(AudioTest, GlobalVolumeReachesTheOutputAtOnceAndIsClamped) {
+    Rig r(R"({"objects": []})");
+    const std::pair<float, float> cases[] = {{0, 0}, {1, 1}, {3, 1}, {-2, 0}};
+    for (auto [set, kept] : cases) {
+        r.output.calls.clear();
+        audio::set_volume(set);
+        EXPECT_FLOAT_EQ(audio::volume(), kept);
+        EXPECT_EQ(r.output.calls, Calls{"volume " + std::to_string(kept).substr(0, 3)});
+    }
+}
+
+TEST(AudioTest, DumpShowsEmittingParticlesPlayingAndVolume) {
+    Rig r(R"({"objects": [
+        {"name": "Fx", "components": [{"type": "ParticleEmitter", "playing_on_start": true, "burst": 4, "rate": 0}]},
+        {"name": "Music", "components": [{"type": "AudioSource", "clip": "sound/half.wav", "loop": true, "play_on_start": true}]}]})");
+    r.w.frames(1);
+    audio::set_volume(0);
+    engine::StateDump dump;
+    engine::add_presentation_parts(dump, *r.audio);
+    auto d = dump.dump(*r.w.world);
+    EXPECT_EQ(engine::value_at(d, "object.Fx.emitting", ""), true);
+    EXPECT_EQ(engine::value_at(d, "object.Fx.particles", ""), 4);
+    EXPECT_EQ(engine::value_at(d, "object.Music.playing", ""), true);
+    EXPECT_EQ(engine::value_at(d, "volume", ""), 0.0);
+}
+
+}  // namespace
+}  // namespace fc

@@ -1,0 +1,226 @@
+// Sprite and UI buttons, fill amounts, sprites chosen by name, and what a frame draws.
+#include <gtest/gtest.h>
+
+#include "engine/audio_system.h"
+#include "engine/draw_collector.h"
+#include "engine/presentation_dump.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+#include "world_fixture.h"
+
+namespace fc {
+namespace {
+
+std::vector<std::string> heard;
+
+class Receiver : public Component {
+public:
+    void Down() { heard.push_back("down"); }
+    void Up() { heard.push_back("up"); }
+    void Click() { heard.push_back("click"); }
+    void Other() { heard.push_back("other"); }
+    void Pick(int n) { heard.push_back("pick " + std::to_string(n)); }
+    static void describe(Table<Receiver>& t) {
+        t.op("Down", &Receiver::Down).op("Up", &Receiver::Up).op("Click", &Receiver::Click).op("Other", &Receiver::Other).op("Pick", &Receiver::Pick);
+    }
+};
+
+using Heard = std::vector<std::string>;
+
+// Two buttons on a canvas, 200 px wide, at x 300 and x 700; "Receiver" hears their messages.
+constexpr const char* kButtons = R"({"objects": [
+    {"name": "Receiver", "components": [{"type": "Receiver"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Lever", "position": [300, 300, 0], "components": [
+            {"type": "Collider2D", "size": [200, 200]},
+            {"type": "SpriteButton", "target": "Receiver", "message_down": "Down", "message_up": "Up", "message_click": "Click"}]},
+        {"name": "Pick3", "position": [700, 300, 0], "components": [
+            {"type": "Collider2D", "size": [200, 200]}, {"type": "Receiver"},
+            {"type": "UIButton", "operation": "Pick", "argument": 3, "has_argument": true}]}]}]})";
+
+class ButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        heard.clear();
+        w.registry.add<Receiver>("Receiver");
+    }
+    void start(const std::string& scene) {
+        w.add_scene("Buttons", scene);
+        w.start();
+        w.frames(1);
+    }
+    // Presses at `down`, moves to `up`, releases; returns what was heard and the scale seen while held.
+    std::pair<Heard, float> tap(Object& button, Vec2 down, Vec2 up) {
+        heard.clear();
+        w.input->pointer_down(down);
+        w.frames(1);
+        const float held = button.scale().x;
+        w.input->pointer_move(up);
+        w.input->pointer_up();
+        w.frames(1);
+        return {std::exchange(heard, {}), held};
+    }
+    test::TestWorld w;
+};
+
+TEST_F(ButtonTest, SpriteButtonSendsItsMessagesToItsTarget) {
+    struct Case {
+        const char* what;
+        Vec2 release_at;
+        std::string click_message;  // set at run time when not empty
+        bool enabled;
+        Heard expected;
+        float held_scale;
+    };
+    const Case cases[] = {
+        {"press and release over it", {320, 310}, "", true, {"down", "up", "click"}, 0.9f},
+        {"released beside it: no click", {1500, 900}, "", true, {"down", "up"}, 0.9f},
+        {"message changed at run time", {300, 300}, "Other", true, {"down", "up", "other"}, 0.9f},
+        {"switched off: nothing at all", {300, 300}, "", false, {}, 1.0f},
+    };
+    start(kButtons);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& lever = w.object("Lever");
+        auto& button = lever.need<SpriteButton>();
+        button.set_message(c.click_message.empty() ? "Click" : c.click_message);
+        button.enabled = c.enabled;
+        auto [got, held] = tap(lever, {300, 300}, c.release_at);
+        EXPECT_EQ(got, c.expected);
+        EXPECT_FLOAT_EQ(held, c.held_scale);
+        EXPECT_FLOAT_EQ(lever.scale().x, 1.0f) << "the press-in comes back on release";
+    }
+    EXPECT_EQ(w.errors(), 0);
+}
+
+TEST_F(ButtonTest, ButtonSwitchedOffWhileHeldSendsNoReleaseAndRestoresItsScale) {
+    start(kButtons);
+    Object& lever = w.object("Lever");
+    w.input->pointer_down({300, 300});
+    w.frames(1);
+    lever.need<SpriteButton>().enabled = false;
+    w.input->pointer_up();
+    w.frames(1);
+    EXPECT_EQ(heard, Heard{"down"});
+    EXPECT_FLOAT_EQ(lever.scale().x, 1.0f);
+}
+
+TEST_F(ButtonTest, UIButtonSendsItsOperationWithItsArgumentToItsOwnObject) {
+    start(kButtons);
+    Object& pick = w.object("Pick3");
+    EXPECT_EQ(tap(pick, {700, 300}, {710, 290}).first, Heard{"pick 3"});
+    EXPECT_EQ(tap(pick, {700, 300}, {100, 900}).first, Heard{}) << "no click when released elsewhere";
+    pick.need<UIButton>().enabled = false;
+    EXPECT_EQ(tap(pick, {700, 300}, {700, 300}).first, Heard{});
+}
+
+TEST_F(ButtonTest, MessageToAMissingOperationIsLoggedNotFatal) {
+    start(kButtons);
+    w.object("Lever").need<SpriteButton>().set_message("Nowhere");
+    EXPECT_EQ(tap(w.object("Lever"), {300, 300}, {300, 300}).first, (Heard{"down", "up"}));
+    EXPECT_EQ(w.errors(), 1);
+}
+
+TEST(UIImageTest, FillIsClampedToZeroToOne) {
+    const std::pair<float, float> cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.7f, 1}, {NAN, 0}};
+    UIImage image;
+    for (auto [set, shown] : cases) {
+        image.set_fill(set);
+        EXPECT_FLOAT_EQ(image.fill(), shown) << "set " << set;
+    }
+}
+
+// Pictures: "wide" is 216 x 108 natural pixels, "tall" 100 x 300.
+class DrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wide = w.sprites.add({"wide", "", 216, 108});
+        tall = w.sprites.add({"tall", "", 100, 300});
+        w.sprites.add({"handle", "", 50, 50});
+        w.sprites.add({"handle1", "", 50, 50});
+    }
+    engine::DrawList draw() { return engine::collect_draw_list(*w.world, w.sprites); }
+    test::TestWorld w;
+    int wide = -1, tall = -1;
+};
+
+TEST_F(DrawTest, WorldBelowCanvasThenByOrderThenTreeOrder) {
+    w.add_scene("Draw", R"({"objects": [
+        {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "OnCanvas", "position": [100, 200, 0], "components": [
+                {"type": "UIImage", "sprite": "tall", "order": -10, "fill": 0.4, "fill_direction": "bottom_to_top"}]},
+            {"name": "Label", "position": [960, 900, 0], "components": [{"type": "Text", "text": "Yum", "order": -20}]}]},
+        {"name": "Front", "position": [1, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "wide", "order": 5}]},
+        {"name": "Back", "position": [0, 1, 0], "scale": [2, 1, 1], "components": [{"type": "SpriteRenderer", "sprite": "wide"}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "wide", "order": 99}]},
+        {"name": "BackLater", "rotation": [0, 0, 30], "components": [{"type": "SpriteRenderer", "sprite": "tall", "flip_x": true, "size": [1, 2]}]}]})");
+    w.start();
+    auto list = draw();
+    ASSERT_EQ(list.items.size(), 5u);
+    // Back to front: world order 0 in tree order, world order 5, then the canvas by its orders.
+    const auto& back = list.items[0];
+    EXPECT_EQ(back.sprite, wide);
+    EXPECT_FLOAT_EQ(back.x, 960);
+    EXPECT_FLOAT_EQ(back.y, 540 + 108);
+    EXPECT_FLOAT_EQ(back.width, 432) << "natural size, scaled 2 on x";
+    EXPECT_FLOAT_EQ(back.height, 108);
+    const auto& later = list.items[1];
+    EXPECT_EQ(later.sprite, tall);
+    EXPECT_FLOAT_EQ(later.width, -108) << "a given size of 1 unit, flipped";
+    EXPECT_FLOAT_EQ(later.height, 216);
+    EXPECT_FLOAT_EQ(later.rotation, 30);
+    EXPECT_FLOAT_EQ(list.items[2].x, 960 + 108) << "world x 1";
+    EXPECT_EQ(list.items[3].kind, engine::DrawItem::Kind::text);
+    EXPECT_EQ(list.items[3].text, "Yum");
+    const auto& image = list.items[4];
+    EXPECT_FLOAT_EQ(image.x, 100);
+    EXPECT_FLOAT_EQ(image.height, 300) << "1 canvas unit is 1 reference pixel";
+    EXPECT_FLOAT_EQ(image.fill, 0.4f);
+    EXPECT_EQ(image.fill_direction, engine::FillDirection::bottom_to_top);
+
+    // Setting an order from code moves a renderer to the front of its space only.
+    set_drawing_order(w.object("Back"), 6);
+    list = draw();
+    EXPECT_EQ(list.items[2].x, 960);
+    EXPECT_EQ(list.items[4].sprite, tall) << "still below nothing on the canvas";
+    EXPECT_THROW(set_drawing_order(w.object("Camera"), 1), Fault);
+}
+
+TEST_F(DrawTest, SpriteChosenByNameFromItsCollection) {
+    w.add_scene("Lever", R"({"objects": [{"name": "Liver1", "components": [
+        {"type": "SpriteRenderer", "sprite": "handle", "collection": ["handle", "handle1"]}]}]})");
+    w.start();
+    auto& r = w.object("Liver1").need<SpriteRenderer>();
+    r.set_sprite_by_name("handle1");
+    EXPECT_EQ(r.sprite.name, "handle1");
+    EXPECT_EQ(r.sprite.id, *w.sprites.find("handle1"));
+    EXPECT_THROW(r.set_sprite_by_name("handle2"), Fault);
+    EXPECT_THROW(r.set_sprite_by_name("Handle"), Fault) << "names match letter for letter";
+    EXPECT_EQ(r.sprite.name, "handle1") << "an unknown name changes nothing";
+}
+
+TEST_F(DrawTest, DumpShowsPicturesOrdersFillsButtonsAndTexts) {
+    w.add_scene("Dump", R"({"objects": [
+        {"name": "Pic", "components": [{"type": "SpriteRenderer", "sprite": "wide", "order": 4},
+                                       {"type": "Collider2D"}, {"type": "SpriteButton", "enabled": false}]},
+        {"name": "Bar", "components": [{"type": "UIImage", "sprite": "tall", "fill": 0.5}, {"type": "UIButton"}]},
+        {"name": "Words", "components": [{"type": "Text", "text": "Hi", "order": 2}]}]})");
+    w.start();
+    engine::AudioSystem audio(*w.world, "");
+    engine::StateDump dump;
+    engine::add_presentation_parts(dump, audio);
+    auto d = dump.dump(*w.world);
+    auto at = [&](const std::string& path) { return engine::value_at(d, path, ""); };
+    EXPECT_EQ(at("object.Pic.sprite"), "wide");
+    EXPECT_EQ(at("object.Pic.order"), 4);
+    EXPECT_EQ(at("object.Pic.button"), false);
+    EXPECT_EQ(at("object.Bar.fill"), 0.5);
+    EXPECT_EQ(at("object.Bar.button"), true);
+    EXPECT_EQ(at("object.Words.text"), "Hi");
+    EXPECT_EQ(at("object.Words.order"), 2);
+    EXPECT_EQ(at("volume"), 1.0);
+}
+
+}  // namespace
+}  // namespace fc
