@@ -17,6 +17,18 @@ std::span<const std::string_view> enum_names(MoveToTransform);
 std::span<const std::string_view> enum_names(RotateToTransform);
 std::span<const std::string_view> enum_names(ScaleToTransform);
 
+// The fields the three share, registered in their order; `end` is EndPoint or EndingRotation.
+template <class T>
+void describe_splash_tween(Table<T>& t, const char* end_name, Vec3 T::*end) {
+    t.field("EaseType", &T::EaseType)
+        .field("loopType", &T::loopType)
+        .field("toTransform", &T::toTransform)
+        .field(end_name, end)
+        .field("time", &T::time)
+        .field("delay", &T::delay)
+        .op("PlayTween", &T::PlayTween);
+}
+
 // Moves the world position (x and y) to or from EndPoint.
 class MoveHelperSplash : public Component {
 public:
@@ -35,14 +47,8 @@ public:
     void PlayTween();
 
     static void describe(Table<MoveHelperSplash>& t) {
-        t.field("EaseType", &MoveHelperSplash::EaseType)
-            .field("loopType", &MoveHelperSplash::loopType)
-            .field("toTransform", &MoveHelperSplash::toTransform)
-            .field("EndPoint", &MoveHelperSplash::EndPoint)
-            .field("time", &MoveHelperSplash::time)
-            .field("delay", &MoveHelperSplash::delay)
-            .field("playOnce", &MoveHelperSplash::playOnce)
-            .op("PlayTween", &MoveHelperSplash::PlayTween);
+        describe_splash_tween(t, "EndPoint", &MoveHelperSplash::EndPoint);
+        t.field("playOnce", &MoveHelperSplash::playOnce);
     }
 };
 
@@ -60,15 +66,7 @@ public:
     void first_frame() override { PlayTween(); }
     void PlayTween();
 
-    static void describe(Table<RotateHelperSplash>& t) {
-        t.field("EaseType", &RotateHelperSplash::EaseType)
-            .field("loopType", &RotateHelperSplash::loopType)
-            .field("toTransform", &RotateHelperSplash::toTransform)
-            .field("EndingRotation", &RotateHelperSplash::EndingRotation)
-            .field("time", &RotateHelperSplash::time)
-            .field("delay", &RotateHelperSplash::delay)
-            .op("PlayTween", &RotateHelperSplash::PlayTween);
-    }
+    static void describe(Table<RotateHelperSplash>& t) { describe_splash_tween(t, "EndingRotation", &RotateHelperSplash::EndingRotation); }
 };
 
 // Scales the local scale (x and y) to or from EndPoint.
@@ -85,15 +83,7 @@ public:
     void first_frame() override { PlayTween(); }
     void PlayTween();
 
-    static void describe(Table<ScaleHelperSplash>& t) {
-        t.field("EaseType", &ScaleHelperSplash::EaseType)
-            .field("loopType", &ScaleHelperSplash::loopType)
-            .field("toTransform", &ScaleHelperSplash::toTransform)
-            .field("EndPoint", &ScaleHelperSplash::EndPoint)
-            .field("time", &ScaleHelperSplash::time)
-            .field("delay", &ScaleHelperSplash::delay)
-            .op("PlayTween", &ScaleHelperSplash::PlayTween);
-    }
+    static void describe(Table<ScaleHelperSplash>& t) { describe_splash_tween(t, "EndPoint", &ScaleHelperSplash::EndPoint); }
 };
 
 }  // namespace fc
