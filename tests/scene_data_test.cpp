@@ -1,0 +1,54 @@
+// Every shipped scene builds without a fault, and every button names an operation that its
+// target really has.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/sprite.h"
+#include "platform/ui.h"
+#include "world_fixture.h"
+
+namespace fc {
+namespace {
+
+bool has_operation(const Object& target, const std::string& name) {
+    for (auto& c : target.components())
+        if (c->type().table.operation(name) || c->type().table.sequence(name)) return true;
+    return false;
+}
+
+TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
+    test::TestWorld w;
+    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes");
+    w.start();
+    for (int i = 0; i < w.scenes.count(); ++i) {
+        const std::string scene = w.scenes.scene(i).name;
+        w.world->load_now(i);
+        w.world->log().clear();
+        int checked = 0;
+        w.world->for_each_in_tree_order([&](Object& o) {
+            auto check = [&](const ObjectRef& target, const std::string& operation, const char* field) {
+                if (operation.empty()) return;
+                const Object* t = target ? target.get() : &o;
+                ASSERT_NE(t, nullptr) << scene << ": \"" << o.name() << "\" " << field << " has no target";
+                EXPECT_TRUE(has_operation(*t, operation))
+                    << scene << ": \"" << o.name() << "\" " << field << " \"" << operation << "\" is not an operation of \"" << t->name() << "\"";
+                ++checked;
+            };
+            if (auto* b = o.get<SpriteButton>()) {
+                check(b->target, b->message_down, "message_down");
+                check(b->target, b->message_up, "message_up");
+                check(b->target, b->message_click, "message_click");
+            }
+            if (auto* b = o.get<UIButton>()) check(b->target, b->operation, "operation");
+        });
+        // A scene opened straight away may miss what earlier scenes leave behind (the music of
+        // the splash), so only its build is checked here, not its first frames.
+        EXPECT_EQ(w.errors(), 0) << scene << ": " << (w.world->log().lines().empty() ? "" : w.world->log().lines().front().text);
+        if (scene == "Main_Menu") EXPECT_GE(checked, 10);
+    }
+}
+
+}  // namespace
+}  // namespace fc
