@@ -5,6 +5,10 @@
 #include "engine/engine_components.h"
 #include "engine/registry.h"
 #include "links/ads_ids.h"
+#include "steps/cap_selection.h"
+#include "steps/glass_selection.h"
+#include "steps/scene1.h"
+#include "steps/scene2.h"
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
@@ -32,6 +36,10 @@ void register_game_components(engine::Registry& r) {
     r.add<MoveHelperSplash>("MoveHelperSplash");
     r.add<RotateHelperSplash>("RotateHelperSplash");
     r.add<ScaleHelperSplash>("ScaleHelperSplash");
+    r.add<Scene1>("Scene1");
+    r.add<Glass_Selection>("Glass_Selection");
+    r.add<Scene2>("Scene2");
+    r.add<Cap_Selection>("Cap_Selection");
 }
 
 }  // namespace fc
