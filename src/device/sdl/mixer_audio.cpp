@@ -1,0 +1,105 @@
+#include "device/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fc::device {
+
+namespace {
+constexpr int kFirstChannels = 32, kMostChannels = 128;
+}
+
+struct MixerAudio::Impl {
+    bool open = false;
+    int volume = MIX_MAX_VOLUME;
+    int next_voice = 1;
+    std::vector<int> voice_on_channel;  // which voice a channel last started; -1 none
+    std::unordered_map<std::string, Mix_Chunk*> clips;  // nullptr: unreadable, told once
+
+    Mix_Chunk* clip(const std::filesystem::path& file) {
+        auto [at, fresh] = clips.try_emplace(file.string(), nullptr);
+        if (fresh) {
+            at->second = Mix_LoadWAV(file.string().c_str());
+            if (!at->second) std::cerr << "frostcup: cannot play " << file.string() << ": " << Mix_GetError() << "\n";
+        }
+        return at->second;
+    }
+
+    bool more_channels() {
+        const int now = static_cast<int>(voice_on_channel.size());
+        if (now >= kMostChannels) return false;
+        const int wanted = std::min(kMostChannels, now * 2);
+        Mix_AllocateChannels(wanted);
+        voice_on_channel.resize(static_cast<std::size_t>(wanted), -1);
+        Mix_Volume(-1, volume);
+        return true;
+    }
+};
+
+MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "frostcup: no sound (" << SDL_GetError() << "); playing silently\n";
+        return;
+    }
+    // The game's clips are 44.1 kHz, so nothing needs converting on the way out.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::cerr << "frostcup: no sound device (" << Mix_GetError() << "); playing silently\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    impl_->open = true;
+    Mix_AllocateChannels(kFirstChannels);
+    impl_->voice_on_channel.assign(kFirstChannels, -1);
+    Mix_Volume(-1, impl_->volume);
+}
+
+MixerAudio::~MixerAudio() {
+    if (!impl_->open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : impl_->clips)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+bool MixerAudio::heard() const { return impl_->open; }
+
+int MixerAudio::play(const std::filesystem::path& clip, bool loop) {
+    if (!impl_->open) return -1;
+    Mix_Chunk* chunk = impl_->clip(clip);
+    if (!chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 && impl_->more_channels()) channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(impl_->voice_on_channel.size())) return -1;
+    const int voice = impl_->next_voice++;
+    impl_->voice_on_channel[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+void MixerAudio::stop(int voice) {
+    if (!impl_->open || voice < 0) return;
+    auto& channels = impl_->voice_on_channel;
+    // A channel that has since started another voice is left alone.
+    auto at = std::find(channels.begin(), channels.end(), voice);
+    if (at == channels.end()) return;
+    Mix_HaltChannel(static_cast<int>(at - channels.begin()));
+    *at = -1;
+}
+
+void MixerAudio::set_volume(float volume) {
+    if (!(volume >= 0)) volume = 0;  // NaN too
+    impl_->volume = static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+    if (impl_->open) Mix_Volume(-1, impl_->volume);
+}
+
+int MixerAudio::playing_count() const { return impl_->open ? Mix_Playing(-1) : 0; }
+
+}  // namespace fc::device

@@ -1,0 +1,35 @@
+#pragma once
+// Draws a DrawList on an SDL renderer (a window's or a software one on a picture), letterboxed
+// into the renderer's output. Pictures are rasterised once per needed size and kept.
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+
+#include "device/sdl/view_geometry.h"
+#include "engine/draw_list.h"
+#include "engine/sprite_catalogue.h"
+
+struct SDL_Renderer;
+
+namespace fc::device {
+
+class Painter {
+public:
+    // The renderer and the catalogue must outlive the painter; a missing font only loses text.
+    Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, std::filesystem::path font);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
+
+    void draw(const engine::DrawList& list);  // clears the whole output first; does not present
+    Letterbox letterbox() const;              // of the output as it is now
+    std::size_t cached_pictures() const;       // rasterised pictures and texts kept
+
+    struct Impl;
+    Impl& impl() { return *impl_; }            // for the bare reference loop of the benchmarks
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fc::device

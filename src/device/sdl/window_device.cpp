@@ -1,0 +1,191 @@
+#include "device/sdl/window_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <set>
+
+namespace fc::device {
+
+std::unique_ptr<WindowDevice> WindowDevice::open(const std::string& title, bool fullscreen, std::string& error) {
+    // Fingers are handled as fingers; a mouse never pretends to be one, nor a finger a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // NOTE: with no display SDL falls back to drawing nowhere; only a driver asked for by name may do that.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display found";
+        return nullptr;
+    }
+    std::unique_ptr<WindowDevice> d(new WindowDevice());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+    if (!d->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(d->window_, 320, 180);
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
+    if (!d->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    d->last_tick_ = SDL_GetPerformanceCounter();
+    return d;
+}
+
+WindowDevice::~WindowDevice() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also closes SDL's session-bus connection
+}
+
+void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(address.c_str()); }
+
+void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font) {
+    painter_ = std::make_unique<Painter>(renderer_, sprites, std::move(font));
+}
+
+Vec2 WindowDevice::to_reference(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h)).to_reference(x, y);
+}
+
+void WindowDevice::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowDevice::pump(engine::InputSystem& input) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        else on_event(e, input);
+    }
+    hand_over_touches(input);
+    return open;
+}
+
+void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Scancode key = e.key.keysym.scancode;
+            if (e.key.repeat) break;
+            if (key == SDL_SCANCODE_F11 && e.type == SDL_KEYDOWN) toggle_fullscreen();
+            if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK)
+                input.back_key(e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            last_down_ = to_reference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            ++downs_;
+            input.pointer_down(last_down_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.pointer_move(to_reference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) input.pointer_up();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            const Vec2 at = to_reference(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
+            const long long key = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                std::set<int> taken;
+                for (auto& [k, f] : fingers_) taken.insert(f.id);
+                int id = 0;
+                while (taken.contains(id)) ++id;
+                fingers_[key] = Finger{id, at, TouchPhase::Began, false};
+                if (pointer_finger_ < 0) {
+                    pointer_finger_ = key;
+                    last_down_ = at;
+                    ++downs_;
+                    input.pointer_down(at);
+                }
+                break;
+            }
+            auto f = fingers_.find(key);
+            if (f == fingers_.end()) break;
+            f->second.at = at;
+            if (e.type == SDL_FINGERUP) f->second.lifted = true;
+            else if (f->second.phase != TouchPhase::Began) f->second.phase = TouchPhase::Moved;
+            if (key == pointer_finger_) {
+                if (e.type == SDL_FINGERUP) {
+                    input.pointer_up();
+                    pointer_finger_ = -1;
+                } else {
+                    input.pointer_move(at);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void WindowDevice::hand_over_touches(engine::InputSystem& input) {
+    // Mouse users keep the touches the pointer makes; only real fingers replace them.
+    if (fingers_.empty() && !had_fingers_) return;
+    std::vector<Touch> touches;
+    for (auto& [key, f] : fingers_) {
+        // A finger put down and lifted within one frame is still seen going down first.
+        if (f.lifted && f.phase != TouchPhase::Began) f.phase = TouchPhase::Ended;
+        touches.push_back({f.id, f.at, f.phase});
+    }
+    std::erase_if(fingers_, [](auto& entry) { return entry.second.phase == TouchPhase::Ended; });
+    for (auto& [key, f] : fingers_) f.phase = f.lifted ? TouchPhase::Ended : TouchPhase::Stationary;
+    had_fingers_ = !touches.empty();
+    input.set_touches(std::move(touches));
+}
+
+void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
+    const int wanted = cursor_visible ? SDL_ENABLE : SDL_DISABLE;
+    if (wanted != cursor_shown_) SDL_ShowCursor(wanted);
+    cursor_shown_ = wanted;
+    if (painter_) painter_->draw(list);
+    SDL_RenderPresent(renderer_);
+}
+
+float WindowDevice::pace() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double frame = 1.0 / 60.0;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+    // Vsync usually did the waiting already; this covers windows that are not synchronised.
+    if (elapsed < frame - 0.002) {
+        SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+    }
+    last_tick_ = SDL_GetPerformanceCounter();
+    return static_cast<float>(std::min(elapsed, 0.1));
+}
+
+std::filesystem::path preferences_file() {
+    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
+    if (!folder) return {};
+    std::filesystem::path file = std::filesystem::path(folder) / "settings.json";
+    SDL_free(folder);
+    return file;
+}
+
+}  // namespace fc::device

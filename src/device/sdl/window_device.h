@@ -1,0 +1,66 @@
+#pragma once
+// The desktop and phone device: one window (or the whole screen) showing the reference
+// screen letterboxed, mouse and fingers as the pointer, the back key, opening addresses.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "device/sdl/painter.h"
+#include "engine/input_system.h"
+#include "engine/world.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace fc::device {
+
+class WindowDevice : public engine::DeviceServices {
+public:
+    // Opens the window; nullptr with the reason in `error` when there is no display.
+    static std::unique_ptr<WindowDevice> open(const std::string& title, bool fullscreen, std::string& error);
+    WindowDevice(const WindowDevice&) = delete;
+    WindowDevice& operator=(const WindowDevice&) = delete;
+    ~WindowDevice() override;
+
+    void open_address(const std::string& address) override;  // NOTE: SDL cannot tell whether it opened
+    // Input arrives in reference pixels, so the game sees the reference screen.
+    int screen_width() const override { return 1920; }
+    int screen_height() const override { return 1080; }
+
+    void show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font);  // before present()
+    bool pump(engine::InputSystem& input);     // every waiting event; false once the window was closed
+    void present(const engine::DrawList& list, bool cursor_visible);
+    float pace();                              // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
+    void toggle_fullscreen();
+
+    Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
+    int pointer_downs() const { return downs_; }
+
+private:
+    struct Finger {
+        int id = 0;  // the small number the game sees, reused once the finger is lifted
+        Vec2 at;
+        TouchPhase phase = TouchPhase::Began;
+        bool lifted = false;
+    };
+    WindowDevice() = default;
+    Vec2 to_reference(float window_x, float window_y) const;
+    void on_event(const SDL_Event& e, engine::InputSystem& input);
+    void hand_over_touches(engine::InputSystem& input);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    std::map<long long, Finger> fingers_;
+    bool had_fingers_ = false;
+    long long pointer_finger_ = -1;  // the finger that moves the pointer
+    Vec2 last_down_{};
+    int downs_ = 0;
+    int cursor_shown_ = -1;
+    unsigned long long last_tick_ = 0;
+};
+
+std::filesystem::path preferences_file();  // settings.json in SDL's preferences folder of the game
+
+}  // namespace fc::device

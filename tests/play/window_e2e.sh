@@ -1,0 +1,89 @@
+# The game in a real window under a virtual X display: a real mouse click on the main menu's
+# sound button and a real Escape key reach the game through the letterbox, and the run ends by
+# itself with its state dump. Without a display at all, the game says to use --headless.
+# Usage: bash window_e2e.sh FROSTCUP_BINARY ASSETS_DIR
+set -euo pipefail
+GAME=$1
+ASSETS=$2
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+
+# No display: a clear message naming --headless, exit code 2.
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" --assets "$ASSETS" --settings "$WORK/none.json" 2> "$WORK/nodisplay.err"
+got=$?
+set -e
+if [ "$got" -ne 2 ] || ! grep -q -- "--headless" "$WORK/nodisplay.err"; then
+  echo "FAILED: without a display the game exited $got with:"; cat "$WORK/nodisplay.err"; exit 1
+fi
+echo "passed: no display ($(grep -m1 "^frostcup:" "$WORK/nodisplay.err"))"
+
+if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
+  SUDO=
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo -n"
+  if ! { $SUDO apt-get install -y xvfb xdotool > /dev/null 2>&1 ||
+         { $SUDO apt-get update > /dev/null 2>&1 && $SUDO apt-get install -y xvfb xdotool > /dev/null 2>&1; }; }; then
+    echo "skipped: Xvfb and xdotool are not installed and cannot be installed here"
+    exit 0
+  fi
+fi
+
+# Xvfb picks a free display itself and writes its number on fd 3.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.err" &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+if [ ! -s "$WORK/display" ]; then echo "FAILED: Xvfb did not start"; cat "$WORK/xvfb.err"; exit 1; fi
+export DISPLAY=:$(head -1 "$WORK/display")
+
+echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/settings.json"
+# NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
+# leave a few blocks no frame of ours allocated; the headless runs and unit tests still check leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+"$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Main_Menu --quit-after 6 \
+  --dump-on-exit "$WORK/exit.json" 2> "$WORK/game.err" &
+GAME_PID=$!
+WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
+if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/game.err"; exit 1; fi
+sleep 1
+# The 1280 x 720 window shows the reference screen at 2/3: window (100, 100) is the sound
+# button at reference (150, 930), counted from the bottom left.
+xdotool mousemove --window "$WID" 100 100 click 1
+sleep 0.5
+xdotool key --window "$WID" Escape
+set +e
+wait "$GAME_PID"
+got=$?
+set -e
+GAME_PID=
+if [ "$got" -ne 0 ]; then echo "FAILED: the windowed run exited $got"; cat "$WORK/game.err"; exit 1; fi
+
+python3 - "$WORK/exit.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+failures = []
+def check(what, ok):
+    if not ok: failures.append(what)
+p = d.get("pointer", {})
+down = p.get("last_down", [0, 0])
+check(f"one pointer press, got {p.get('downs')}", p.get("downs") == 1)
+check(f"pressed at (150, 930), got {down}", abs(down[0] - 150) <= 2 and abs(down[1] - 930) <= 2)
+check(f"the pointer reached the game there, got {p.get('position')}", p.get("position") == down)
+check(f"the sound button switched sound off, got sounds={d['settings'].get('sounds')} volume={d.get('volume')}",
+      d["settings"].get("sounds") == 0 and d.get("volume") == 0)
+check(f"Escape was the back key, got escbtn={d['settings'].get('escbtn')}", d["settings"].get("escbtn") == 1)
+check(f"the run lasted its 6 seconds, got {d.get('time')}", d.get("time", 0) >= 5.9)
+check(f"still on the main menu, got {d['scene']}", d["scene"]["name"] == "Main_Menu")
+if failures:
+    print("FAILED: " + "; ".join(failures))
+    sys.exit(1)
+PY
+echo "passed: a real click and key in the window"

@@ -1,0 +1,231 @@
+// The SDL device: where the reference screen lands in a window, what a partly filled, flipped or
+// turned picture shows (read back from real pixels of the software renderer), and sound voices.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "device/sdl/mixer_audio.h"
+#include "device/sdl/picture_canvas.h"
+#include "device/sdl/view_geometry.h"
+#include "device/sdl/window_device.h"
+#include "engine/settings_store.h"
+
+namespace fc::device {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DrawItem;
+using engine::DrawList;
+using engine::FillDirection;
+
+TEST(Letterbox, KeepsTheReferenceScreenWholeAndMapsPointsBothWays) {
+    struct Case {
+        float w, h, scale, left, top;
+    } cases[] = {
+        {1280, 720, 2.0f / 3, 0, 0},    // the default window
+        {1920, 1440, 1, 0, 180},        // taller: bars above and below
+        {2560, 1080, 1, 320, 0},        // wider: bars left and right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const Letterbox b = Letterbox::fit(c.w, c.h);
+        EXPECT_NEAR(b.scale, c.scale, 1e-5);
+        EXPECT_NEAR(b.left, c.left, 1e-3);
+        EXPECT_NEAR(b.top, c.top, 1e-3);
+        // The top-left corner of the reference screen is its origin's opposite in y.
+        const Vec2 corner = b.to_reference(c.left, c.top);
+        EXPECT_NEAR(corner.x, 0, 1e-3);
+        EXPECT_NEAR(corner.y, 1080, 1e-3);
+        const Vec2 there = b.to_output({150, 930});
+        const Vec2 back = b.to_reference(there.x, there.y);
+        EXPECT_NEAR(back.x, 150, 1e-3);
+        EXPECT_NEAR(back.y, 930, 1e-3);
+    }
+    EXPECT_NEAR(Letterbox::fit(1280, 720).to_output({150, 930}).y, 100, 1e-3);  // y is flipped
+}
+
+// One white square drawn tinted blue over a red background on a small software picture.
+class PainterPixels : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("fc_painter_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "square.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
+        sprites_.add({"square", dir_ / "square.svg", 100, 100});
+        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf");
+        ASSERT_TRUE(canvas_->ready());
+    }
+    void TearDown() override {
+        canvas_.reset();
+        fs::remove_all(dir_);
+    }
+    static DrawItem square() {
+        DrawItem d;
+        d.sprite = 0;
+        d.x = 960;
+        d.y = 540;
+        d.width = d.height = 400;  // 80 x 80 output pixels around (192, 108)
+        d.tint = {0, 0, 1, 1};
+        return d;
+    }
+    void draw(std::vector<DrawItem> items) {
+        DrawList list;
+        list.background = {1, 0, 0, 1};
+        list.items = std::move(items);
+        canvas_->draw(list);
+    }
+    bool blue(int x, int y) {
+        const std::uint32_t p = canvas_->pixel(x, y);
+        return (p >> 24) < 40 && ((p >> 8) & 0xFF) > 215;
+    }
+
+    fs::path dir_;
+    engine::SpriteCatalogue sprites_;
+    std::unique_ptr<PictureCanvas> canvas_;
+};
+
+TEST_F(PainterPixels, FillShowsThePartOnTheSideItStartsFromThroughFlipsAndTurns) {
+    struct Case {
+        const char* name;
+        float fill;
+        FillDirection direction;
+        bool flip_x, flip_y;
+        float rotation;
+        bool left, right, top, bottom;  // which probe 25 px from the centre shows the square
+    } cases[] = {
+        {"whole", 1, FillDirection::left_to_right, false, false, 0, true, true, true, true},
+        {"empty", 0, FillDirection::left_to_right, false, false, 0, false, false, false, false},
+        {"from the left", 0.4f, FillDirection::left_to_right, false, false, 0, true, false, false, false},
+        {"from the right", 0.4f, FillDirection::right_to_left, false, false, 0, false, true, false, false},
+        {"from the bottom", 0.4f, FillDirection::bottom_to_top, false, false, 0, false, false, false, true},
+        {"from the top", 0.4f, FillDirection::top_to_bottom, false, false, 0, false, false, true, false},
+        {"mirrored across", 0.4f, FillDirection::left_to_right, true, false, 0, false, true, false, false},
+        {"upside down", 0.4f, FillDirection::bottom_to_top, false, true, 0, false, false, true, false},
+        {"a quarter turn left", 0.4f, FillDirection::left_to_right, false, false, 90, false, false, false, true},
+        {"a quarter turn right", 0.4f, FillDirection::left_to_right, false, false, -90, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawItem d = square();
+        d.fill = c.fill;
+        d.fill_direction = c.direction;
+        if (c.flip_x) d.width = -d.width;
+        if (c.flip_y) d.height = -d.height;
+        d.rotation = c.rotation;
+        draw({d});
+        EXPECT_EQ(blue(167, 108), c.left);
+        EXPECT_EQ(blue(217, 108), c.right);
+        EXPECT_EQ(blue(192, 83), c.top);
+        EXPECT_EQ(blue(192, 133), c.bottom);
+        EXPECT_FALSE(blue(192 + 50, 108)) << "outside the square";
+    }
+}
+
+TEST_F(PainterPixels, OpacityBlendsAndLaterItemsCoverEarlierOnes) {
+    DrawItem half = square();
+    half.tint.a = 0.5f;
+    draw({half});
+    const std::uint32_t p = canvas_->pixel(192, 108);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 128, 8);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 128, 8);
+
+    DrawItem green = square();
+    green.tint = {0, 1, 0, 1};
+    draw({square(), green});
+    EXPECT_FALSE(blue(192, 108));
+    EXPECT_GT((canvas_->pixel(192, 108) >> 16) & 0xFF, 215u);
+}
+
+TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
+    DrawItem t;
+    t.kind = DrawItem::Kind::text;
+    t.text = "OOO";
+    t.x = 960;
+    t.y = 540;
+    t.font_size = 300;  // 60 output pixels
+    t.tint = {1, 1, 1, 1};
+    draw({t});
+    int white = 0, dark = 0;
+    for (int x = 100; x < 284; ++x) {
+        const std::uint32_t p = canvas_->pixel(x, 108);
+        if ((p >> 8) == 0xFFFFFF) ++white;
+        if ((p >> 24) < 0x40 && ((p >> 8) & 0xFF) < 0x50) ++dark;
+    }
+    EXPECT_GT(white, 6);
+    EXPECT_GT(dark, 6);
+}
+
+TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
+    engine::SpriteCatalogue none;
+    PictureCanvas tall(200, 200, none, "no-font.ttf");
+    DrawList list;
+    list.background = {1, 0, 0, 1};
+    DrawItem missing;
+    missing.sprite = 7;  // no such picture: drawn as nothing
+    list.items = {missing};
+    tall.draw(list);
+    EXPECT_EQ(tall.pixel(100, 100), 0xFF0000FFu);
+    EXPECT_NE(tall.pixel(100, 10), 0xFF0000FFu);   // 200 x 112.5 screen, bars above and below
+    EXPECT_NE(tall.pixel(100, 190), 0xFF0000FFu);
+}
+
+class MixerVoices : public testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    const fs::path click = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav";
+    const fs::path music = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "music_menu.wav";
+};
+
+TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
+    MixerAudio audio;
+    ASSERT_TRUE(audio.heard());
+    const int first = audio.play(music, true);
+    ASSERT_GE(first, 0);
+    audio.stop(first);
+    EXPECT_EQ(audio.playing_count(), 0);
+    const int second = audio.play(music, true);  // the channel the first voice had
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    audio.stop(first);
+    EXPECT_EQ(audio.playing_count(), 1);
+    audio.stop(second);
+    EXPECT_EQ(audio.playing_count(), 0);
+}
+
+TEST_F(MixerVoices, ManyVoicesAtOnceAndUnreadableClipsArePlayedOrRefusedSafely) {
+    MixerAudio audio;
+    ASSERT_TRUE(audio.heard());
+    audio.set_volume(0.3f);
+    for (int i = 0; i < 40; ++i) EXPECT_GE(audio.play(music, true), 0) << i;
+    EXPECT_EQ(audio.playing_count(), 40);
+    EXPECT_EQ(audio.play("no/such/clip.wav", false), -1);
+    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", false), -1);
+    EXPECT_GE(audio.play(click, false), 0);
+}
+
+TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    MixerAudio audio;
+    EXPECT_FALSE(audio.heard());
+    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav", true), -1);
+    audio.stop(3);
+    audio.set_volume(0.5f);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
+    const fs::path data = fs::temp_directory_path() / ("fc_prefs_" + std::to_string(::getpid()));
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    EXPECT_EQ(preferences_file(), engine::SettingsStore::default_file());
+    if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace fc::device
