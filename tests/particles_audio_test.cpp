@@ -65,21 +65,13 @@ fs::path sound_folder() {
 struct Rig {
     test::TestWorld w;
     RecordingOutput output;
-    std::unique_ptr<engine::ParticleSystem> particles;
-    std::unique_ptr<engine::AudioSystem> audio;
 
     explicit Rig(const std::string& scene) {
         w.registry.add<HitCounter>("HitCounter");
         w.add_scene("Test", scene);
-        w.world = std::make_unique<engine::World>(w.registry, w.scenes);
-        w.input = std::make_unique<engine::InputSystem>(*w.world);
-        particles = std::make_unique<engine::ParticleSystem>(*w.world);
-        audio = std::make_unique<engine::AudioSystem>(*w.world, sound_folder());
-        audio->set_output(&output);
+        w.build(sound_folder().string());
+        w.systems->audio.set_output(&output);
         output.calls.clear();
-        w.world->add_system(w.input.get());
-        w.world->add_system(particles.get());
-        w.world->add_system(audio.get());
         w.world->load_now(0);
     }
     void seconds(float s) { w.frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -232,7 +224,7 @@ TEST(AudioTest, DumpShowsEmittingParticlesPlayingAndVolume) {
     r.w.frames(1);
     audio::set_volume(0);
     engine::StateDump dump;
-    engine::add_presentation_parts(dump, *r.audio);
+    engine::add_presentation_parts(dump, r.w.systems->audio);
     auto d = dump.dump(*r.w.world);
     EXPECT_EQ(engine::value_at(d, "object.Fx.emitting", ""), true);
     EXPECT_EQ(engine::value_at(d, "object.Fx.particles", ""), 4);

@@ -46,7 +46,9 @@ TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
         // A scene opened straight away may miss what earlier scenes leave behind (the music of
         // the splash), so only its build is checked here, not its first frames.
         EXPECT_EQ(w.errors(), 0) << scene << ": " << (w.world->log().lines().empty() ? "" : w.world->log().lines().front().text);
-        if (scene == "Main_Menu") EXPECT_GE(checked, 10);
+        if (scene == "Main_Menu") {
+            EXPECT_GE(checked, 10);
+        }
     }
 }
 

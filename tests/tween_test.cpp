@@ -35,8 +35,6 @@ protected:
             {"name": "Still", "components": [{"type": "Animation", "clip": "spin", "amplitude": [0, 0, 90],
                                                "period": 1, "play_on_start": false}]}]})");
         w.start();
-        tweens = std::make_unique<engine::TweenSystem>(*w.world);
-        w.world->add_system(tweens.get());
     }
     ObjectRef ref(const std::string& name) { return w.object(name).ref(); }
     Object& box() { return w.object("Box"); }
@@ -47,7 +45,6 @@ protected:
     }
 
     test::TestWorld w;
-    std::unique_ptr<engine::TweenSystem> tweens;
 };
 
 tween::Settings linear_local(float seconds, float delay = 0) {
@@ -217,7 +214,7 @@ TEST_F(TweenTest, TweensGoOnWhileInactiveAndEndSilentlyWithTheirObject) {
     EXPECT_EQ(holder->position().x, 10);
     EXPECT_EQ(holder_done, 1);
     EXPECT_EQ(box_done, 0);
-    EXPECT_EQ(tweens->live(), 0);
+    EXPECT_EQ(w.systems->tweens.live(), 0);
     EXPECT_EQ(w.errors(), 0);
 }
 

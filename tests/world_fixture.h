@@ -5,10 +5,7 @@
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
-#include "engine/audio_system.h"
-#include "engine/input_system.h"
-#include "engine/particle_system.h"
-#include "engine/tween_system.h"
+#include "engine/frame_systems.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/settings_store.h"
@@ -22,27 +19,24 @@ struct TestWorld {
     engine::SpriteCatalogue sprites;
     engine::SceneCatalogue scenes{registry, sprites};
     std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::InputSystem> input;
-    std::unique_ptr<engine::TweenSystem> tweens;
-    std::unique_ptr<engine::ParticleSystem> particles;
-    std::unique_ptr<engine::AudioSystem> audio;
+    std::unique_ptr<engine::FrameSystems> systems;
+    engine::InputSystem* input = nullptr;
 
     TestWorld() {
         register_game_components(registry);
         GameManager::reset_for_tests();
     }
     void add_scene(const std::string& name, const std::string& json) { scenes.add(name, name + ".json", json); }
-    // Builds the world (after every scene and component is added) and loads scene `index`.
-    engine::World& start(int index = 0) {
+    // Builds the world and its systems (after every scene and component is added).
+    engine::World& build(const std::string& assets_dir = FROSTCUP_ASSETS_DIR) {
         world = std::make_unique<engine::World>(registry, scenes);
-        input = std::make_unique<engine::InputSystem>(*world);
-        world->add_system(input.get());
-        tweens = std::make_unique<engine::TweenSystem>(*world);
-        world->add_system(tweens.get());
-        particles = std::make_unique<engine::ParticleSystem>(*world);
-        world->add_system(particles.get());
-        audio = std::make_unique<engine::AudioSystem>(*world, FROSTCUP_ASSETS_DIR);
-        world->add_system(audio.get());
+        systems = std::make_unique<engine::FrameSystems>(*world, assets_dir);
+        input = &systems->input;
+        return *world;
+    }
+    // Builds the world and loads scene `index`.
+    engine::World& start(int index = 0) {
+        build();
         world->load_now(index);
         return *world;
     }

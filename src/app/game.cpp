@@ -40,17 +40,10 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     settings_ = std::make_unique<engine::SettingsStore>(
         options_.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options_.settings), world_->log());
     world_->set_settings(*settings_);
-    input_ = std::make_unique<engine::InputSystem>(*world_);
-    world_->add_system(input_.get());
-    tweens_ = std::make_unique<engine::TweenSystem>(*world_);
-    world_->add_system(tweens_.get());
-    dump_.add_object_part([t = tweens_.get()](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
-    particles_ = std::make_unique<engine::ParticleSystem>(*world_);
-    world_->add_system(particles_.get());
-    audio_ = std::make_unique<engine::AudioSystem>(*world_, assets);
-    world_->add_system(audio_.get());
+    systems_ = std::make_unique<engine::FrameSystems>(*world_, assets);
+    dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
-    engine::add_presentation_parts(dump_, *audio_);
+    engine::add_presentation_parts(dump_, systems_->audio);
 }
 
 Game::~Game() { world_.reset(); }
@@ -81,27 +74,27 @@ void Game::write_exit_dump() {
     std::ofstream(options_.dump_on_exit) << state().dump(2) << "\n";
 }
 
-int Game::run_headless() {
-    if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
-            std::cerr << "frostcup: cannot read script " << options_.script << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::vector<engine::ScriptStep> steps;
-        auto parsed = engine::ScriptRunner::parse(options_.script, text.str(), steps);
-        if (parsed.exit_code) {
-            std::cerr << "frostcup: " << parsed.message << "\n";
-            return parsed.exit_code;
-        }
-        start();
-        auto result = engine::ScriptRunner::run(options_.script, steps, *this);
-        write_exit_dump();
-        if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
-        return result.exit_code;
+int Game::run_script(engine::ScriptHost& host) {
+    std::ifstream in(options_.script);
+    if (!in) {
+        std::cerr << "frostcup: cannot read script " << options_.script << "\n";
+        return 2;
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<engine::ScriptStep> steps;
+    auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps);
+    if (!result.exit_code) {
+        start();
+        result = engine::ScriptRunner::run(options_.script, steps, host);
+        write_exit_dump();
+    }
+    if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
+    return result.exit_code;
+}
+
+int Game::run_headless() {
+    if (!options_.script.empty()) return run_script(*this);
     start();
     const double limit = options_.quit_after.value_or(600.0);
     const long frames = static_cast<long>(limit * options_.fps + 0.5);

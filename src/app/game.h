@@ -5,16 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
-#include "engine/audio_system.h"
 #include "engine/draw_list.h"
-#include "engine/input_system.h"
-#include "engine/particle_system.h"
+#include "engine/frame_systems.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/script_runner.h"
 #include "engine/settings_store.h"
 #include "engine/sprite_catalogue.h"
-#include "engine/tween_system.h"
 #include "engine/state_dump.h"
 #include "engine/world.h"
 
@@ -30,10 +27,11 @@ public:
 
     void start();                         // builds the first scene
     int run_headless();                   // the script, or until quit / 10 minutes
+    int run_script(engine::ScriptHost& host);  // reads, checks and runs the --script file on `host`
     void write_exit_dump();
 
     engine::World& world() override { return *world_; }
-    engine::InputSystem& input() override { return *input_; }
+    engine::InputSystem& input() override { return systems_->input; }
     float frame_seconds() const override { return 1.0f / static_cast<float>(options_.fps); }
     void step_frame() override;
     nlohmann::json state() override;
@@ -45,7 +43,7 @@ public:
     void set_screenshot_writer(std::function<bool(const std::string& file, std::string& error)> writer) {
         screenshot_writer_ = std::move(writer);
     }
-    engine::AudioSystem& audio() { return *audio_; }   // the device hands its AudioOutput here
+    engine::AudioSystem& audio() { return systems_->audio; }   // the device hands its AudioOutput here
     engine::DrawList draw_list() const;                 // what the current frame shows
     const Options& options() const { return options_; }
 
@@ -56,10 +54,7 @@ private:
     engine::SceneCatalogue scenes_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::SettingsStore> settings_;
-    std::unique_ptr<engine::InputSystem> input_;
-    std::unique_ptr<engine::TweenSystem> tweens_;
-    std::unique_ptr<engine::ParticleSystem> particles_;
-    std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::FrameSystems> systems_;
     engine::StateDump dump_;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
 };

@@ -66,24 +66,8 @@ private:
 };
 
 int run_script_in_window(fc::Game& game, WindowDevice& window) {
-    const std::string& file = game.options().script;
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << "frostcup: cannot read script " << file << "\n";
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<fc::engine::ScriptStep> steps;
-    auto result = fc::engine::ScriptRunner::parse(file, text.str(), steps);
-    if (!result.exit_code) {
-        game.start();
-        WindowScript host(game, window);
-        result = fc::engine::ScriptRunner::run(file, steps, host);
-        game.write_exit_dump();
-    }
-    if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
-    return result.exit_code;
+    WindowScript host(game, window);
+    return game.run_script(host);
 }
 
 int run_headless(const fc::Options& options) {

@@ -1,0 +1,30 @@
+#pragma once
+// The systems every running world has, added in their frame order: input (step 2), then
+// tweens, particles and audio (step 5).
+#include <filesystem>
+
+#include "engine/audio_system.h"
+#include "engine/input_system.h"
+#include "engine/particle_system.h"
+#include "engine/tween_system.h"
+
+namespace fc::engine {
+
+struct FrameSystems {
+    FrameSystems(World& world, const std::filesystem::path& assets_dir)
+        : input(world), tweens(world), particles(world), audio(world, assets_dir) {
+        world.add_system(&input);
+        world.add_system(&tweens);
+        world.add_system(&particles);
+        world.add_system(&audio);
+    }
+    FrameSystems(const FrameSystems&) = delete;
+    FrameSystems& operator=(const FrameSystems&) = delete;
+
+    InputSystem input;
+    TweenSystem tweens;
+    ParticleSystem particles;
+    AudioSystem audio;
+};
+
+}  // namespace fc::engine
