@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots with a scripted headless run: splash, main menu, and both
+# play steps with a glass and a cap chosen. Writes docs/screenshots/*.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build -G Ninja > /dev/null
+cmake --build build --target frostcup > /dev/null
+out=docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/shots.script" <<SCRIPT
+wait 1.5
+screenshot $out/splash.png
+wait 1.7
+expect scene Main_Menu
+wait 1
+screenshot $out/main_menu.png
+tap Play
+wait 1.2
+expect scene Scene1
+wait 2.2
+tap Glass_Button_6
+wait 1.6
+screenshot $out/glass_step.png
+tap Next
+wait 0.5
+expect scene Scene2
+wait 2.3
+tap Cap_Button_5
+wait 1.8
+screenshot $out/cap_step.png
+SCRIPT
+./build/frostcup --headless --settings "$work/settings.json" --script "$work/shots.script"
+echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png"
