@@ -3,10 +3,7 @@
 
 #include <string>
 
-#include "app/game_components.h"
-#include "engine/input_system.h"
-#include "engine/scene_file.h"
-#include "engine/world.h"
+#include "world_fixture.h"
 
 namespace fc {
 namespace {
@@ -32,16 +29,10 @@ std::string big_scene() {
 }
 
 void BM_Frame(benchmark::State& state) {
-    engine::Registry registry;
-    register_game_components(registry);
-    registry.add<Busy>("Busy");
-    engine::SpriteCatalogue sprites;
-    engine::SceneCatalogue scenes(registry, sprites);
-    scenes.add("Big", "big.json", big_scene());
-    engine::World world(registry, scenes);
-    engine::InputSystem input(world);
-    world.add_system(&input);
-    world.load_now(0);
+    test::TestWorld w;
+    w.registry.add<Busy>("Busy");
+    w.add_scene("Big", big_scene());
+    engine::World& world = w.start();
     int n = 0;
     world.for_each_in_tree_order([&](Object& o) {
         auto* b = o.get<Busy>();

@@ -4,11 +4,8 @@
 
 #include <string>
 
-#include "app/game_components.h"
 #include "engine/draw_collector.h"
-#include "engine/particle_system.h"
-#include "engine/scene_file.h"
-#include "engine/world.h"
+#include "world_fixture.h"
 
 namespace fc {
 namespace {
@@ -28,20 +25,15 @@ std::string stream_scene() {
 }
 
 struct Streams {
-    engine::Registry registry;
-    engine::SpriteCatalogue sprites;
-    engine::SceneCatalogue scenes{registry, sprites};
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::ParticleSystem> particles;
+    test::TestWorld w;
+    engine::World* world = nullptr;
+    engine::ParticleSystem* particles = nullptr;
 
     Streams() {
-        register_game_components(registry);
-        sprites.add({"sparkle", "", 64, 64});
-        scenes.add("Streams", "streams.json", stream_scene());
-        world = std::make_unique<engine::World>(registry, scenes);
-        particles = std::make_unique<engine::ParticleSystem>(*world);
-        world->add_system(particles.get());
-        world->load_now(0);
+        w.sprites.add({"sparkle", "", 64, 64});
+        w.add_scene("Streams", stream_scene());
+        world = &w.start();
+        particles = &w.systems->particles;
         world->for_each_in_tree_order([](Object& o) {
             if (auto* e = o.get<ParticleEmitter>()) e->play();
         });
@@ -65,8 +57,8 @@ BENCHMARK(BM_ParticleAdvance)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawListWithParticles(benchmark::State& state) {
     Streams s;
-    for (auto _ : state) benchmark::DoNotOptimize(engine::collect_draw_list(*s.world, s.sprites));
-    state.counters["items"] = static_cast<double>(engine::collect_draw_list(*s.world, s.sprites).items.size());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::collect_draw_list(*s.world, s.w.sprites));
+    state.counters["items"] = static_cast<double>(engine::collect_draw_list(*s.world, s.w.sprites).items.size());
 }
 BENCHMARK(BM_DrawListWithParticles)->Unit(benchmark::kMicrosecond);
 

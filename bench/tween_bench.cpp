@@ -3,11 +3,8 @@
 
 #include <string>
 
-#include "app/game_components.h"
-#include "engine/scene_file.h"
-#include "engine/tween_system.h"
-#include "engine/world.h"
 #include "platform/tween.h"
+#include "world_fixture.h"
 
 namespace fc {
 namespace {
@@ -22,15 +19,10 @@ std::string crowd() {
 }
 
 void BM_TweenAdvance(benchmark::State& state) {
-    engine::Registry registry;
-    register_game_components(registry);
-    engine::SpriteCatalogue sprites;
-    engine::SceneCatalogue scenes(registry, sprites);
-    scenes.add("Crowd", "crowd.json", crowd());
-    engine::World world(registry, scenes);
-    engine::TweenSystem tweens(world);
-    world.add_system(&tweens);
-    world.load_now(0);
+    test::TestWorld w;
+    w.add_scene("Crowd", crowd());
+    engine::World& world = w.start();
+    engine::TweenSystem& tweens = w.systems->tweens;
     int n = 0;
     const tween::Settings forever{.seconds = 2, .ease = Ease::easeInOutSine, .loop = LoopKind::pingPong};
     world.for_each_in_tree_order([&](Object& o) {
