@@ -33,8 +33,8 @@ class Collector {
 public:
     Collector(const World& world, const SpriteCatalogue& sprites) : sprites_(sprites) {
         const Camera* cam = nullptr;
-        world.for_each_in_tree_order([&](Object& o) {
-            if (cam || !o.active()) return;
+        world.for_each_active_in_tree_order([&](Object& o) {
+            if (cam) return;
             if (auto* c = o.get<Camera>(); c && c->main) cam = c;
         });
         const float half = cam && cam->size > 0 ? cam->size : 5.0f;
@@ -180,9 +180,7 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
         if (auto* e = o.get<ParticleEmitter>()) most += e->particles().size();
     });
     collect.reserve(most);
-    world.for_each_in_tree_order([&](Object& o) {
-        if (o.active()) collect.visit(o);
-    });
+    world.for_each_active_in_tree_order([&](Object& o) { collect.visit(o); });
     return collect.finish();
 }
 

@@ -80,8 +80,8 @@ Vec2 InputSystem::screen_size() const {
 
 const Camera* InputSystem::main_camera() const {
     const Camera* found = nullptr;
-    world_.for_each_in_tree_order([&](Object& o) {
-        if (found || !o.active()) return;
+    world_.for_each_active_in_tree_order([&](Object& o) {
+        if (found) return;
         if (auto* c = o.get<Camera>(); c && c->main) found = c;
     });
     return found;
@@ -126,8 +126,7 @@ Object* InputSystem::hit(Vec2 s) const {
     bool best_on_canvas = false;
     const Vec2 size = screen_size();
     const Vec3 world_point = screen_to_world(s);
-    world_.for_each_in_tree_order([&](Object& o) {
-        if (!o.active()) return;
+    world_.for_each_active_in_tree_order([&](Object& o) {
         Vec3 centre;
         Vec2 half;
         if (auto* c = o.get<Collider2D>(); c && c->enabled) {

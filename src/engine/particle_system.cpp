@@ -23,6 +23,8 @@ void ParticleEmitter::stop() {
 }
 
 void ParticleEmitter::on_enabled() {
+    // The system keeps a list of its emitters, so a frame never has to search the tree for them.
+    if (auto* system = engine::World::current().system<engine::ParticleSystem>()) system->watch(*this);
     if (playing_on_start) play();
 }
 
@@ -38,20 +40,30 @@ namespace fc::engine {
 static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
 void ParticleSystem::advance(float dt) {
+    std::erase_if(emitters_, [&](std::uint64_t id) { return !dynamic_cast<ParticleEmitter*>(world_.component(id)); });
+    std::vector<ParticleEmitter*> busy;
+    bool any_collide = false;
+    for (std::uint64_t id : emitters_) {
+        auto* e = static_cast<ParticleEmitter*>(world_.component(id));
+        if (!e->self().active() || (!e->is_emitting() && e->alive_count() == 0)) continue;
+        busy.push_back(e);
+        any_collide = any_collide || e->collision_layer >= 0;
+    }
+    // The colliders are only looked for when some emitter can hit one.
     std::vector<Target> targets;
-    std::vector<ParticleEmitter*> emitters;
-    world_.for_each_in_tree_order([&](Object& o) {
-        if (!o.active()) return;
-        for (auto& c : o.components()) {
-            if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) emitters.push_back(e);
-            else if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->enabled)
+    if (any_collide)
+        world_.for_each_active_in_tree_order([&](Object& o) {
+            if (auto* col = o.get<Collider2D>(); col && col->enabled)
                 targets.push_back({o.id(), col->layer, screen_canvas_of(o) != nullptr, col->centre(), col->extents()});
-        }
-    });
-    for (ParticleEmitter* e : emitters) step(*e, dt, targets);
+        });
+    for (ParticleEmitter* e : busy) step(*e, dt, targets);
     std::vector<Hit> hits;
     hits.swap(hits_);
     for (const Hit& h : hits) report(h);
+}
+
+void ParticleSystem::watch(const ParticleEmitter& e) {
+    if (std::find(emitters_.begin(), emitters_.end(), e.component_id()) == emitters_.end()) emitters_.push_back(e.component_id());
 }
 
 void ParticleSystem::step(ParticleEmitter& e, float dt, const std::vector<Target>& targets) {

@@ -17,6 +17,7 @@ public:
     // Ages, moves and kills the live particles, then emits new ones; hits are reported last,
     // so game code reacting to one never sees an emitter half advanced.
     void advance(float frame_time) override;
+    void watch(const ParticleEmitter& e);  // from its enabling on; forgotten once it is gone
 
     static constexpr int kHardCap = 100000;  // per emitter, whatever max_particles says
 
@@ -37,6 +38,7 @@ private:
     void report(const Hit& hit);
 
     World& world_;
+    std::vector<std::uint64_t> emitters_;  // components, in the order they were first enabled
     std::vector<Hit> hits_;
 };
 

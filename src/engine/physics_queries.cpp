@@ -23,8 +23,8 @@ namespace physics {
 
 Collider2D* collider_at(Vec2 p, int mask) {
     Collider2D* found = nullptr;
-    engine::World::current().for_each_in_tree_order([&](Object& o) {
-        auto* c = o.active() ? o.get<Collider2D>() : nullptr;
+    engine::World::current().for_each_active_in_tree_order([&](Object& o) {
+        auto* c = o.get<Collider2D>();
         if (!c || !c->enabled || !in_mask(c->layer, mask)) return;
         const Vec3 m = c->centre();
         const Vec2 e = c->extents();
@@ -35,8 +35,8 @@ Collider2D* collider_at(Vec2 p, int mask) {
 
 Collider2D* overlap_box(Vec2 low, Vec2 high, int mask) {
     Collider2D* found = nullptr;
-    engine::World::current().for_each_in_tree_order([&](Object& o) {
-        auto* c = (found || !o.active()) ? nullptr : o.get<Collider2D>();
+    engine::World::current().for_each_active_in_tree_order([&](Object& o) {
+        auto* c = found ? nullptr : o.get<Collider2D>();
         if (!c || !c->enabled || !in_mask(c->layer, mask)) return;
         const Vec3 m = c->centre();
         const Vec2 e = c->extents();

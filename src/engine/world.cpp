@@ -213,6 +213,16 @@ void World::for_each_in_tree_order(const std::function<void(Object&)>& visit) co
     for (ObjectId r : roots_) walk(r);
 }
 
+void World::for_each_active_in_tree_order(const std::function<void(Object&)>& visit) const {
+    std::function<void(ObjectId)> walk = [&](ObjectId id) {
+        Object* o = object(id);
+        if (!o || !o->active_self_) return;
+        visit(*o);
+        for (ObjectId c : o->children_) walk(c);
+    };
+    for (ObjectId r : roots_) walk(r);
+}
+
 ObjectRef World::find(std::string_view name) const {
     // Depth first in tree order, skipping inactive branches.
     std::vector<ObjectId> stack(roots_.rbegin(), roots_.rend());

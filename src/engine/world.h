@@ -89,6 +89,7 @@ public:
     void destroy_later(Object& object);
     const std::vector<ObjectId>& roots() const { return roots_; }
     void for_each_in_tree_order(const std::function<void(Object&)>& visit) const;
+    void for_each_active_in_tree_order(const std::function<void(Object&)>& visit) const;  // skips inactive branches
     std::size_t object_count() const { return objects_.size(); }
     Component* component(std::uint64_t id) const;
     void set_active(Object& object, bool on);
