@@ -12,6 +12,9 @@
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
+#include "ui/panel_dim.h"
+#include "ui/paused_menu.h"
+#include "ui/paused_menu1.h"
 #include "ui/rate_us.h"
 #include "ui/sound_controller.h"
 #include "ui/splash_helpers.h"
@@ -40,6 +43,9 @@ void register_game_components(engine::Registry& r) {
     r.add<Glass_Selection>("Glass_Selection");
     r.add<Scene2>("Scene2");
     r.add<Cap_Selection>("Cap_Selection");
+    r.add<Paused_Menu>("Paused_Menu");
+    r.add<Paused_Menu1>("Paused_Menu1");
+    r.add<PanelDim>("PanelDim");
 }
 
 }  // namespace fc

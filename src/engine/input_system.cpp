@@ -143,6 +143,8 @@ Object* InputSystem::hit(Vec2 s) const {
         } else {
             return;
         }
+        // A collider scaled to nothing, such as a button on a closed panel, takes no taps.
+        if (half.x <= 0 || half.y <= 0) return;
         Vec2 p{world_point.x, world_point.y};
         const Canvas* canvas = screen_canvas_of(o);
         if (canvas) p = {s.x * canvas->width / size.x, s.y * canvas->height / size.y};
