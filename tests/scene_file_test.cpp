@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/ease_kinds.h"
+#include "test_folder.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -133,12 +134,10 @@ TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
 }
 
 TEST_F(SceneFileTest, BuildListMayNotReachOutsideTheSceneFolder) {
-    auto dir = std::filesystem::temp_directory_path() / ("fc_scenes_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::TestFolder dir("scenes");
     std::ofstream(dir / "build.json") << R"([{"name": "X", "file": "../../etc/passwd"}])";
     engine::SceneCatalogue scenes(w.registry, w.sprites);
-    EXPECT_THROW(scenes.load_folder(dir), engine::SceneError);
-    std::filesystem::remove_all(dir);
+    EXPECT_THROW(scenes.load_folder(dir.path()), engine::SceneError);
 }
 
 }  // namespace
