@@ -10,6 +10,7 @@
 #include "engine/presentation_dump.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
+#include "test_folder.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -53,25 +54,18 @@ void write_wav(const fs::path& file, float seconds) {
     out.write(silence.data(), bytes);
 }
 
-fs::path sound_folder() {
-    static const fs::path assets = [] {
-        fs::path dir = fs::path(::testing::TempDir()) / "frostcup_particles_audio";
-        fs::create_directories(dir / "sound");
-        write_wav(dir / "sound" / "half.wav", 0.5f);
-        return dir;
-    }();
-    return assets;
-}
-
 // The scene layer with particles and sound, with a 0.5 s clip at "sound/half.wav".
 struct Rig {
+    test::TestFolder assets{"audio"};
     test::TestWorld w;
     RecordingOutput output;
 
     explicit Rig(const std::string& scene) {
+        fs::create_directories(assets / "sound");
+        write_wav(assets / "sound" / "half.wav", 0.5f);
         w.registry.add<HitCounter>("HitCounter");
         w.add_scene("Test", scene);
-        w.build(sound_folder().string());
+        w.build(assets.path().string());
         w.systems->audio.set_output(&output);
         output.calls.clear();
         w.world->load_now(0);
