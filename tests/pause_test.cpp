@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, GenericPause, ::testing::Values(
 TEST(PauseStepFields, RealStepsHaveTheFieldsThePanelReads) {
     engine::Registry r;
     register_game_components(r);
-    const struct { const char* step; const char* field; FieldKind kind; } expected[] = {
-        {"Scene1", "Canvas1", FieldKind::Object}, {"Scene2", "Canvas1", FieldKind::Object},
-        {"Scene3", "can", FieldKind::ObjectList}, {"Scene4", "canvas", FieldKind::Object}, {"Scene4", "canvas2", FieldKind::Object}};
+    const struct { const char* step; const char* field; const FieldKind* kind; } expected[] = {
+        {"Scene1", "Canvas1", &field_kind<ObjectRef>()}, {"Scene2", "Canvas1", &field_kind<ObjectRef>()},
+        {"Scene3", "can", &field_kind<List<ObjectRef>>()}, {"Scene4", "canvas", &field_kind<ObjectRef>()}, {"Scene4", "canvas2", &field_kind<ObjectRef>()}};
     ASSERT_NE(r.find("Scene1"), nullptr);
     for (const auto& e : expected) {
         const ComponentType* type = r.find(e.step);

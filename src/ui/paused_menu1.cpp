@@ -30,11 +30,11 @@ constexpr StepControls kStepControls[] = {
 
 void show_field(Component& step, const FieldSlot& slot, bool on) {
     void* value = slot.address(step);
-    if (slot.kind == FieldKind::Object) {
+    if (slot.kind == &field_kind<ObjectRef>()) {
         (*static_cast<ObjectRef*>(value))->set_active(on);
-    } else if (slot.kind == FieldKind::ObjectList) {
+    } else if (slot.kind == &field_kind<List<ObjectRef>>()) {
         auto& list = *static_cast<List<ObjectRef>*>(value);
-        for (int i = 0; i < 3; ++i) list[i]->set_active(on);
+        for (int i = 0; i < 3; ++i) list[i]->set_active(on);  // fewer than three ends the opening here
     }
 }
 
