@@ -43,8 +43,9 @@ const char* kind_name(FieldKind k) {
         case FieldKind::Object: return "an object name";
         case FieldKind::ObjectList: return "a list of object names";
         case FieldKind::Template: return "a template name";
+        case FieldKind::TemplateList: return "a list of template names";
         case FieldKind::Sprite: return "a sprite name";
-        case FieldKind::SpriteList: return "a list of sprite names";
+        case FieldKind::SpriteList: return "a list of sprite names or {\"name\", \"sprite\"} entries";
         case FieldKind::Enum: return "one of the value names";
     }
     return "?";
@@ -172,6 +173,20 @@ private:
             if (!e.is_string()) wrong();
             if (!sprites_.find(e.get<std::string>())) fail(object, comp, slot.name, "unknown sprite \"" + e.get<std::string>() + "\"");
         };
+        // A collection entry may give a picture a name of its own: {"name": "handle", "sprite": "flavour_lever"}.
+        auto named_sprite = [&](const json& e) {
+            if (!e.is_object()) return sprite(e);
+            for (auto& [key, _] : e.items())
+                if (key != "name" && key != "sprite") fail(object, comp, slot.name, "unknown key \"" + key + "\" in a sprite entry");
+            if (!e.contains("name") || !e["name"].is_string() || e["name"].get<std::string>().empty() || !e.contains("sprite"))
+                fail(object, comp, slot.name, "a sprite entry needs a \"name\" and a \"sprite\"");
+            sprite(e["sprite"]);
+        };
+        auto template_name = [&](const json& e) {
+            if (e.is_null()) return;
+            if (!e.is_string()) wrong();
+            refs_.push_back({where, e.get<std::string>(), scope, true});
+        };
         auto object_name = [&](const json& e) {
             if (e.is_null()) return;
             if (!e.is_string()) wrong();
@@ -190,15 +205,15 @@ private:
                 if (!v.is_array()) wrong();
                 for (auto& e : v) object_name(e);
                 break;
-            case FieldKind::Template:
-                if (v.is_null()) break;
-                if (!v.is_string()) wrong();
-                refs_.push_back({where, v.get<std::string>(), scope, true});
+            case FieldKind::Template: template_name(v); break;
+            case FieldKind::TemplateList:
+                if (!v.is_array()) wrong();
+                for (auto& e : v) template_name(e);
                 break;
             case FieldKind::Sprite: sprite(v); break;
             case FieldKind::SpriteList:
                 if (!v.is_array()) wrong();
-                for (auto& e : v) sprite(e);
+                for (auto& e : v) named_sprite(e);
                 break;
             case FieldKind::Enum: {
                 int n = static_cast<int>(slot.enum_names.size());

@@ -56,8 +56,16 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
     };
     auto sprite = [&](const json& v) -> Sprite {
         if (v.is_null()) return {};
+        if (v.is_object()) {  // a collection entry: the picture under a name of its own
+            Sprite s = v["sprite"].is_null() ? Sprite{} : Sprite{scenes_.sprites().find(v["sprite"].get<std::string>()).value_or(-1), ""};
+            s.name = v["name"].get<std::string>();
+            return s;
+        }
         auto name = v.get<std::string>();
         return Sprite{scenes_.sprites().find(name).value_or(-1), name};
+    };
+    auto template_ref = [&](const json& v) {
+        return v.is_null() ? Template{} : Template{scene.template_index(v.get<std::string>()), load_generation_, v.get<std::string>()};
     };
     for (std::size_t i = 0; i < list.size(); ++i) {
         Object& o = *made[first + i];
@@ -81,10 +89,13 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
                         for (auto& e : v) out.push_back(resolve(e));
                         break;
                     }
-                    case FieldKind::Template:
-                        *static_cast<Template*>(at) =
-                            v.is_null() ? Template{} : Template{scene.template_index(v.get<std::string>()), load_generation_, v.get<std::string>()};
+                    case FieldKind::Template: *static_cast<Template*>(at) = template_ref(v); break;
+                    case FieldKind::TemplateList: {
+                        auto& out = *static_cast<List<Template>*>(at);
+                        out.clear();
+                        for (auto& e : v) out.push_back(template_ref(e));
                         break;
+                    }
                     case FieldKind::Sprite: *static_cast<Sprite*>(at) = sprite(v); break;
                     case FieldKind::SpriteList: {
                         auto& out = *static_cast<List<Sprite>*>(at);
@@ -128,6 +139,7 @@ static void copy_field(const FieldSlot& slot, void* to, void* from, const std::u
             break;
         }
         case FieldKind::Template: *static_cast<Template*>(to) = *static_cast<Template*>(from); break;
+        case FieldKind::TemplateList: *static_cast<List<Template>*>(to) = *static_cast<List<Template>*>(from); break;
         case FieldKind::Sprite: *static_cast<Sprite*>(to) = *static_cast<Sprite*>(from); break;
         case FieldKind::SpriteList: *static_cast<List<Sprite>*>(to) = *static_cast<List<Sprite>*>(from); break;
     }

@@ -18,7 +18,7 @@
 
 namespace fc {
 
-enum class FieldKind { Int, Float, Bool, Text, Vec2, Vec3, Color, Object, ObjectList, Template, Sprite, SpriteList, Enum };
+enum class FieldKind { Int, Float, Bool, Text, Vec2, Vec3, Color, Object, ObjectList, Template, TemplateList, Sprite, SpriteList, Enum };
 
 struct FieldSlot {
     std::string name;
@@ -65,6 +65,7 @@ template <> struct FieldKindOf<Color> { static constexpr FieldKind kind = FieldK
 template <> struct FieldKindOf<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
 template <> struct FieldKindOf<List<ObjectRef>> { static constexpr FieldKind kind = FieldKind::ObjectList; };
 template <> struct FieldKindOf<Template> { static constexpr FieldKind kind = FieldKind::Template; };
+template <> struct FieldKindOf<List<Template>> { static constexpr FieldKind kind = FieldKind::TemplateList; };
 template <> struct FieldKindOf<Sprite> { static constexpr FieldKind kind = FieldKind::Sprite; };
 template <> struct FieldKindOf<List<Sprite>> { static constexpr FieldKind kind = FieldKind::SpriteList; };
 
