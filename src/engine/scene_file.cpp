@@ -290,7 +290,7 @@ void SceneCatalogue::add(const std::string& name, const std::string& file, const
     scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
 }
 
-void SceneCatalogue::load_folder(const fs::path& dir) {
+void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
     const fs::path list_file = dir / "build.json";
     json list = json::parse(read_text(list_file), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
@@ -298,11 +298,13 @@ void SceneCatalogue::load_folder(const fs::path& dir) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
             throw SceneError(list_file.string() + ": each entry needs a \"name\" and a \"file\"");
-        const std::string file = entry["file"].get<std::string>();
+        const std::string name = entry["name"].get<std::string>();
+        const auto other = instead.find(name);
+        const std::string file = other != instead.end() ? other->second : entry["file"].get<std::string>();
         // Scene files are named by the build list, so keep them inside the scene folder.
         if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with("."))
             throw SceneError(list_file.string() + ": file \"" + file + "\" must be a plain file name in " + dir.string());
-        add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
+        add(name, (dir / file).string(), read_text(dir / file));
     }
 }
 
