@@ -6,9 +6,13 @@
 #include "engine/registry.h"
 #include "links/ads_ids.h"
 #include "steps/cap_selection.h"
+#include "steps/copy_of_scene3.h"
 #include "steps/glass_selection.h"
+#include "steps/particle_collision.h"
 #include "steps/scene1.h"
 #include "steps/scene2.h"
+#include "steps/scene3.h"
+#include "steps/select_falour.h"
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
@@ -46,6 +50,10 @@ void register_game_components(engine::Registry& r) {
     r.add<Paused_Menu>("Paused_Menu");
     r.add<Paused_Menu1>("Paused_Menu1");
     r.add<PanelDim>("PanelDim");
+    r.add<Select_Falour>("Select_Falour");
+    r.add<Scene3>("Scene3");
+    r.add<CopyOfScene3>("CopyOfScene3");
+    r.add<Particle_Collision>("Particle_Collision");
 }
 
 }  // namespace fc

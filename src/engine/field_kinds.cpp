@@ -107,13 +107,29 @@ template <> struct Kind<ObjectRef> {
     }
 };
 
+// A sprite is a picture's name, or, in a collection the game switches by name, an entry that
+// gives one of our pictures the name the game asks for: {"name": "handle", "sprite": "flavour_lever"}.
 template <> struct Kind<Sprite> : PlainCopy<Sprite> {
     static constexpr const char* words = "a sprite name";
-    static constexpr const char* plural = "sprite names";
+    static constexpr const char* plural = "sprite names or {\"name\", \"sprite\"} entries";
     static void check(const json& v, FieldCheck& at) {
+        if (v.is_object()) {
+            for (auto& [key, _] : v.items())
+                if (key != "name" && key != "sprite") at.fail("unknown key \"" + key + "\" in a sprite entry");
+            if (!v.contains("name") || !v["name"].is_string() || v["name"].get<std::string>().empty() || !v.contains("sprite"))
+                at.fail("a sprite entry needs a \"name\" and a \"sprite\"");
+            return check(v["sprite"], at);
+        }
         if (named(v, at) && !at.sprite_known(v.get<std::string>())) at.fail("unknown sprite \"" + v.get<std::string>() + "\"");
     }
-    static Sprite read(const json& v, FieldRead& from) { return v.is_null() ? Sprite{} : from.sprite(v.get<std::string>()); }
+    static Sprite read(const json& v, FieldRead& from) {
+        if (v.is_object()) {
+            Sprite s = read(v["sprite"], from);
+            s.name = v["name"].get<std::string>();
+            return s;
+        }
+        return v.is_null() ? Sprite{} : from.sprite(v.get<std::string>());
+    }
 };
 
 template <> struct Kind<Template> : PlainCopy<Template> {

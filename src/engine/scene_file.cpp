@@ -221,7 +221,7 @@ void SceneCatalogue::add(const std::string& name, const std::string& file, const
     scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
 }
 
-void SceneCatalogue::load_folder(const fs::path& dir) {
+void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
     const fs::path list_file = dir / "build.json";
     json list = json::parse(read_text(list_file), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
