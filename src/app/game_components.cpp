@@ -6,9 +6,15 @@
 #include "engine/registry.h"
 #include "links/ads_ids.h"
 #include "steps/cap_selection.h"
+#include "steps/creat_fruit.h"
+#include "steps/create_sticker.h"
+#include "steps/drag.h"
+#include "steps/filled_drink.h"
 #include "steps/glass_selection.h"
 #include "steps/scene1.h"
 #include "steps/scene2.h"
+#include "steps/scene4.h"
+#include "steps/stra_selection.h"
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
@@ -40,6 +46,12 @@ void register_game_components(engine::Registry& r) {
     r.add<Glass_Selection>("Glass_Selection");
     r.add<Scene2>("Scene2");
     r.add<Cap_Selection>("Cap_Selection");
+    r.add<Scene4>("Scene4");
+    r.add<Stra_Selection>("Stra_Selection");
+    r.add<Creat_fruit>("Creat_fruit");
+    r.add<create_sticker>("create_sticker");
+    r.add<Drag>("Drag");
+    r.add<Filled_Drink>("Filled_Drink");
 }
 
 }  // namespace fc
