@@ -9,6 +9,7 @@
 #include "steps/creat_fruit.h"
 #include "steps/create_sticker.h"
 #include "steps/drag.h"
+#include "steps/drag_sounds.h"
 #include "steps/filled_drink.h"
 #include "steps/glass_selection.h"
 #include "steps/scene1.h"
@@ -51,6 +52,7 @@ void register_game_components(engine::Registry& r) {
     r.add<Creat_fruit>("Creat_fruit");
     r.add<create_sticker>("create_sticker");
     r.add<Drag>("Drag");
+    r.add<Drag_Sounds>("Drag_Sounds");
     r.add<Filled_Drink>("Filled_Drink");
 }
 

@@ -258,19 +258,10 @@ STICKERS = [k_star, k_heart, k_cat, k_bunny, k_bear, k_frog, k_rainbow, k_flower
 # ---------------------------------------------------------------- buttons and panel
 
 
-def _mini(svg_text, pn, size):
-    """Nests a whole picture, scaled to `size` icon units, in the middle of a button."""
-    inner = svg_text.split(">", 1)[1].rsplit("</svg>", 1)[0]
-    w = float(svg_text.split('width="', 1)[1].split('"', 1)[0])
-    h = float(svg_text.split('height="', 1)[1].split('"', 1)[0])
-    k = pn.s(size) / max(w, h)
-    x, y = pn.p(0, 0)
-    return ['<g transform="translate(%s %s) scale(%s)">%s</g>' % (
-        f(x - w * k / 2), f(y - h * k / 2), "%.4f" % k, inner)]
-
-
-def category_button(colour, picture, size=150):
-    return icons.button(220, colour, lambda pn, col: _mini(picture, pn, size))
+def reset_icon():
+    """The white circular arrow alone, to sit on a plain button."""
+    pn = icons.Pen(110, 104, (110 - OUTLINE_W - 220 * 0.035) / 100.0)
+    return svg(220, 220, icons.icon_restart(pn, ORANGE))
 
 
 def item_frame():
@@ -315,10 +306,9 @@ def all_art():
         out["decor_fruit_%d" % (i + 1)] = make()
     for i, make in enumerate(STICKERS):
         out["decor_sticker_%d" % (i + 1)] = make()
-    out["decor_btn_straw"] = category_button(BLUE, STRAWS[0](), 170)
-    out["decor_btn_fruit"] = category_button(GREEN, f_strawberry(), 130)
-    out["decor_btn_sticker"] = category_button(PURPLE, k_star(), 130)
-    out["decor_btn_reset"] = icons.button(220, ORANGE, icons.icon_restart)
+    for colour_name, colour in (("blue", BLUE), ("green", GREEN), ("purple", PURPLE), ("orange", ORANGE)):
+        out["decor_btn_" + colour_name] = icons.button(220, colour, lambda pn, col: [])
+    out["decor_icon_reset"] = reset_icon()
     out["decor_item_frame"] = item_frame()
     out["decor_panel"] = panel()
     out["decor_bg"] = art_backgrounds.background("decor", "#E4F7FF", "#FFE8F3", ["bubble", "flake", "cloud"],
