@@ -279,14 +279,20 @@ void SceneCatalogue::load_folder(const fs::path& dir) {
     const fs::path list_file = dir / "build.json";
     json list = json::parse(read_text(list_file), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
+    if (list.empty()) throw SceneError(list_file.string() + ": the build list is empty; it must name the splash scene first");
+    int number = 0;
     for (auto& entry : list) {
+        const std::string at = list_file.string() + ": entry " + std::to_string(++number);
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
-            throw SceneError(list_file.string() + ": each entry needs a \"name\" and a \"file\"");
+            throw SceneError(at + ": needs a \"name\" and a \"file\"");
         const std::string file = entry["file"].get<std::string>();
+        const std::string named = at + " (\"" + entry["name"].get<std::string>() + "\"): \"file\"";
+        if (file.empty()) throw SceneError(named + " is empty");
         // Scene files are named by the build list, so keep them inside the scene folder.
-        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with("."))
-            throw SceneError(list_file.string() + ": file \"" + file + "\" must be a plain file name in " + dir.string());
+        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
+            file.find('\0') != std::string::npos)
+            throw SceneError(named + " must be a plain file name in " + dir.string());
         add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
     }
 }
