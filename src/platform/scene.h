@@ -86,6 +86,7 @@ public:
     void send(std::string_view operation, int argument);
 
     void keep_across_loads();                  // survives scene loads from now on
+    bool kept_across_loads() const { return kept_; }
     void destroy();                            // takes effect at the end of the frame
 
 private:

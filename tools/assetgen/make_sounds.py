@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 
 import music  # noqa: E402
 import sounds_flavour  # noqa: E402
+import sound_decor  # noqa: E402
 from synth import (RATE, TWO_PI, bandpass, env_decay, fade, level, lowpass, marimba,  # noqa: E402
                    midi_hz, mix_into, noise, normalise, partials, silence, write_wav)
 
@@ -130,6 +131,7 @@ SOUNDS.update(sounds_flavour.SOUNDS)
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    SOUNDS.update(sound_decor.SOUNDS)
     for name, make in SOUNDS.items():
         sig = normalise(make())
         write_wav(os.path.join(OUT, name + ".wav"), sig)
