@@ -38,8 +38,10 @@ const char* kind_name(FieldKind k) {
         case FieldKind::Bool: return "true or false";
         case FieldKind::Text: return "a text";
         case FieldKind::Vec2: return "a list of 2 numbers";
+        case FieldKind::Vec2List: return "a list of lists of 2 numbers";
         case FieldKind::Vec3: return "a list of 2 or 3 numbers";
         case FieldKind::Color: return "a colour (\"#RRGGBB\" or a list of 3 or 4 numbers)";
+        case FieldKind::ColorList: return "a list of colours (\"#RRGGBB\" or lists of 3 or 4 numbers)";
         case FieldKind::Object: return "an object name";
         case FieldKind::ObjectList: return "a list of object names";
         case FieldKind::Template: return "a template name";
@@ -183,8 +185,18 @@ private:
             case FieldKind::Bool: if (!v.is_boolean()) wrong(); break;
             case FieldKind::Text: if (!v.is_string()) wrong(); break;
             case FieldKind::Vec2: if (!is_number_list(v, 2, 2)) wrong(); break;
+            case FieldKind::Vec2List:
+                if (!v.is_array()) wrong();
+                for (auto& e : v)
+                    if (!is_number_list(e, 2, 2)) wrong();
+                break;
             case FieldKind::Vec3: if (!is_number_list(v, 2, 3)) wrong(); break;
             case FieldKind::Color: if (!is_number_list(v, 3, 4) && !is_hex_colour(v)) wrong(); break;
+            case FieldKind::ColorList:
+                if (!v.is_array()) wrong();
+                for (auto& e : v)
+                    if (!is_number_list(e, 3, 4) && !is_hex_colour(e)) wrong();
+                break;
             case FieldKind::Object: object_name(v); break;
             case FieldKind::ObjectList:
                 if (!v.is_array()) wrong();

@@ -72,8 +72,20 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
                     case FieldKind::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
                     case FieldKind::Text: *static_cast<std::string*>(at) = v.get<std::string>(); break;
                     case FieldKind::Vec2: *static_cast<Vec2*>(at) = {v[0].get<float>(), v[1].get<float>()}; break;
+                    case FieldKind::Vec2List: {
+                        auto& out = *static_cast<List<Vec2>*>(at);
+                        out.clear();
+                        for (auto& e : v) out.push_back({e[0].get<float>(), e[1].get<float>()});
+                        break;
+                    }
                     case FieldKind::Vec3: *static_cast<Vec3*>(at) = parse_vec(v); break;
                     case FieldKind::Color: *static_cast<Color*>(at) = parse_colour(v); break;
+                    case FieldKind::ColorList: {
+                        auto& out = *static_cast<List<Color>*>(at);
+                        out.clear();
+                        for (auto& e : v) out.push_back(parse_colour(e));
+                        break;
+                    }
                     case FieldKind::Object: *static_cast<ObjectRef*>(at) = resolve(v); break;
                     case FieldKind::ObjectList: {
                         auto& out = *static_cast<List<ObjectRef>*>(at);
@@ -118,8 +130,10 @@ static void copy_field(const FieldSlot& slot, void* to, void* from, const std::u
         case FieldKind::Bool: *static_cast<bool*>(to) = *static_cast<bool*>(from); break;
         case FieldKind::Text: *static_cast<std::string*>(to) = *static_cast<std::string*>(from); break;
         case FieldKind::Vec2: *static_cast<Vec2*>(to) = *static_cast<Vec2*>(from); break;
+        case FieldKind::Vec2List: *static_cast<List<Vec2>*>(to) = *static_cast<List<Vec2>*>(from); break;
         case FieldKind::Vec3: *static_cast<Vec3*>(to) = *static_cast<Vec3*>(from); break;
         case FieldKind::Color: *static_cast<Color*>(to) = *static_cast<Color*>(from); break;
+        case FieldKind::ColorList: *static_cast<List<Color>*>(to) = *static_cast<List<Color>*>(from); break;
         case FieldKind::Object: *static_cast<ObjectRef*>(to) = moved(*static_cast<ObjectRef*>(from)); break;
         case FieldKind::ObjectList: {
             auto& out = *static_cast<List<ObjectRef>*>(to);

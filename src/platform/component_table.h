@@ -18,7 +18,7 @@
 
 namespace fc {
 
-enum class FieldKind { Int, Float, Bool, Text, Vec2, Vec3, Color, Object, ObjectList, Template, Sprite, SpriteList, Enum };
+enum class FieldKind { Int, Float, Bool, Text, Vec2, Vec2List, Vec3, Color, ColorList, Object, ObjectList, Template, Sprite, SpriteList, Enum };
 
 struct FieldSlot {
     std::string name;
@@ -60,8 +60,10 @@ template <> struct FieldKindOf<float> { static constexpr FieldKind kind = FieldK
 template <> struct FieldKindOf<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
 template <> struct FieldKindOf<std::string> { static constexpr FieldKind kind = FieldKind::Text; };
 template <> struct FieldKindOf<Vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
+template <> struct FieldKindOf<List<Vec2>> { static constexpr FieldKind kind = FieldKind::Vec2List; };
 template <> struct FieldKindOf<Vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
 template <> struct FieldKindOf<Color> { static constexpr FieldKind kind = FieldKind::Color; };
+template <> struct FieldKindOf<List<Color>> { static constexpr FieldKind kind = FieldKind::ColorList; };
 template <> struct FieldKindOf<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
 template <> struct FieldKindOf<List<ObjectRef>> { static constexpr FieldKind kind = FieldKind::ObjectList; };
 template <> struct FieldKindOf<Template> { static constexpr FieldKind kind = FieldKind::Template; };
