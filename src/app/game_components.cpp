@@ -6,9 +6,11 @@
 #include "engine/registry.h"
 #include "links/ads_ids.h"
 #include "steps/cap_selection.h"
+#include "steps/finished_drink.h"
 #include "steps/glass_selection.h"
 #include "steps/scene1.h"
 #include "steps/scene2.h"
+#include "steps/scene5.h"
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
@@ -40,6 +42,8 @@ void register_game_components(engine::Registry& r) {
     r.add<Glass_Selection>("Glass_Selection");
     r.add<Scene2>("Scene2");
     r.add<Cap_Selection>("Cap_Selection");
+    r.add<Scene5>("Scene5");
+    r.add<FinishedDrink>("FinishedDrink");
 }
 
 }  // namespace fc

@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import music  # noqa: E402
+import sound_drink  # noqa: E402
 from synth import (RATE, TWO_PI, bandpass, env_decay, fade, level, lowpass, marimba,  # noqa: E402
                    midi_hz, mix_into, noise, normalise, partials, silence, write_wav)
 
@@ -124,6 +125,7 @@ SOUNDS = {
     "click": click, "pop": pop, "glass_click": glass_click, "whoosh": whoosh,
     "ice_pour": ice_pour, "slurp": slurp, "yay": yay, "music_menu": menu_music,
 }
+SOUNDS.update(sound_drink.SOUNDS)
 
 
 def main():
