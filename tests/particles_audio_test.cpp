@@ -1,6 +1,8 @@
 // Particle emitters and their hits; sound sources that end by game time; the one volume.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 
 #include "engine/audio_system.h"
@@ -93,6 +95,9 @@ TEST(ParticleTest, EmitterKeepsRateTimesLifetimeAliveWithinItsCap) {
         {60, 1, 0, 25, 0, 25, true},        // capped
         {0, 5, 7, 500, 0.1f, 7, false},     // one burst, then done
         {30, 5, 0, 500, 1, 30, false},      // one second of emitting
+        {30, 5, 2147483647, 40, 0, 40, true},                        // a huge burst with a rate: no overflow
+        {std::numeric_limits<float>::max(), 5, 0, 40, 0, 40, true},  // a huge rate is only the cap
+        {std::numeric_limits<float>::infinity(), 5, 0, 40, 0, 0, true},  // no rate at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("rate " + std::to_string(c.rate) + " burst " + std::to_string(c.burst) + " max " + std::to_string(c.max));

@@ -98,13 +98,39 @@ TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
     for (int i = 0; i < scenes.count(); ++i) EXPECT_EQ(scenes.scene(i).name, order[static_cast<std::size_t>(i)]);
 }
 
-TEST_F(SceneFileTest, BuildListMayNotReachOutsideTheSceneFolder) {
+TEST_F(SceneFileTest, BadBuildListsAreRefusedNamingTheEntry) {
     auto dir = std::filesystem::temp_directory_path() / ("fc_scenes_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "build.json") << R"([{"name": "X", "file": "../../etc/passwd"}])";
-    engine::SceneCatalogue scenes(w.registry, w.sprites);
-    EXPECT_THROW(scenes.load_folder(dir), engine::SceneError);
-    std::filesystem::remove_all(dir);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"([{"name": "X", "file": "../../etc/passwd"}])", "entry 1 (\"X\"): \"file\" must be a plain file name"},
+        {R"([])", "the build list is empty"},
+        {R"([{"name": "Splash", "file": "splash.json"}, {"name": "Menu", "file": ""}])", "entry 2 (\"Menu\"): \"file\" is empty"},
+        {R"([{"name": "X", "file": "x.json\u0000.txt"}])", "entry 1 (\"X\"): \"file\" must be a plain file name"},
+        {R"([{"name": "X"}])", "build.json: entry 1: needs a \"name\" and a \"file\""},
+    };
+    for (auto& [list, expected] : cases) {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "build.json") << list;
+        std::ofstream(dir / "splash.json") << R"({"objects": []})";
+        std::ofstream(dir / "x.json") << R"({"objects": []})";
+        engine::SceneCatalogue scenes(w.registry, w.sprites);
+        std::string error = "no error";
+        try {
+            scenes.load_folder(dir);
+        } catch (const engine::SceneError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(expected), std::string::npos) << error << "\n  wanted: " << expected;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+TEST_F(SceneFileTest, DeeplyNestedChildrenAreRefusedNotOverflowed) {
+    std::string deep = R"({"objects": [)";
+    const int levels = 20000;
+    for (int i = 0; i < levels; ++i) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    deep += "]}";
+    EXPECT_NE(error_of(deep).find("nested more than"), std::string::npos) << error_of(deep).substr(0, 200);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -75,15 +76,17 @@ void Game::write_exit_dump() {
 }
 
 int Game::run_script(engine::ScriptHost& host) {
-    std::ifstream in(options_.script);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
+    if (!in.is_open()) {
         std::cerr << "frostcup: cannot read script " << options_.script << "\n";
         return 2;
     }
     std::stringstream text;
     text << in.rdbuf();
     std::vector<engine::ScriptStep> steps;
-    auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps);
+    auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps, 1.0 / options_.fps);
     if (!result.exit_code) {
         start();
         result = engine::ScriptRunner::run(options_.script, steps, host);

@@ -1,5 +1,7 @@
 #include "engine/scene_file.h"
 
+#include "engine/scene_compose.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -62,8 +64,8 @@ struct PendingRef {
 
 class Parser {
 public:
-    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites)
-        : file_(std::move(file)), registry_(registry), sprites_(sprites) {}
+    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read)
+        : file_(std::move(file)), origin_(file_), registry_(registry), sprites_(sprites), read_(read) {}
 
     SceneData parse(const std::string& name, const std::string& text) {
         SceneData scene;
@@ -76,6 +78,7 @@ public:
             fail("", "", "", std::string("malformed JSON: ") + e.what());
         }
         if (!doc.is_object()) fail("", "", "", "the file must hold a JSON object");
+        doc = compose_scene(doc, file_, read_);
         for (auto& [key, _] : doc.items())
             if (key != "objects" && key != "templates") fail("", "", "", "unknown key \"" + key + "\"");
         if (doc.contains("objects")) {
@@ -100,7 +103,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& object, const std::string& component, const std::string& field,
                            const std::string& message) const {
-        std::string text = file_;
+        std::string text = origin_;
         if (!object.empty()) text += ": object \"" + object + "\"";
         if (!component.empty()) text += ": component \"" + component + "\"";
         if (!field.empty()) text += ": field \"" + field + "\"";
@@ -119,11 +122,14 @@ private:
         if (!o.is_object()) fail("", "", "", "an object entry must be a JSON object");
         if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
             fail("", "", "", "an object without a name");
+        // Objects of an included piece name that piece, and the file that included it, in errors.
+        struct Restore { std::string& s; std::string old; ~Restore() { s = std::move(old); } } restore{origin_, origin_};
+        if (o.contains("__origin") && o["__origin"].is_string()) origin_ = o["__origin"].get<std::string>();
         ObjectData d;
         d.name = o["name"].get<std::string>();
         d.parent = parent;
         for (auto& [key, v] : o.items()) {
-            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "name" || key == "components" || key == "children" || key == "__origin") continue;
             if (key == "active" || key == "tag") {
                 if (key == "active" && !v.is_boolean()) fail(d.name, "", "active", "must be true or false");
                 if (key == "tag" && !v.is_string()) fail(d.name, "", "tag", "must be a text");
@@ -168,7 +174,7 @@ private:
 
     void check_value(const std::string& object, const std::string& comp, const FieldSlot& slot, const json& v, int scope) {
         auto wrong = [&] { fail(object, comp, slot.name, std::string("must be ") + kind_name(slot.kind)); };
-        auto where = file_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"";
+        auto where = origin_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"";
         auto sprite = [&](const json& e) {
             if (e.is_null()) return;
             if (!e.is_string()) wrong();
@@ -245,8 +251,10 @@ private:
     }
 
     std::string file_;
+    std::string origin_;  // the file the object being read comes from
     const Registry& registry_;
     const SpriteCatalogue& sprites_;
+    const IncludeReader& read_;
     std::vector<PendingRef> refs_;
 };
 
@@ -258,15 +266,6 @@ int SceneData::template_index(const std::string& n) const {
     return -1;
 }
 
-SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites) {
-    return Parser(file, registry, sprites).parse(name, text);
-}
-
-void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
-    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
-}
-
 static std::string read_text(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(file.string() + ": cannot be read");
@@ -275,18 +274,37 @@ static std::string read_text(const fs::path& file) {
     return s.str();
 }
 
+SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
+                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read) {
+    if (read) return Parser(file, registry, sprites, read).parse(name, text);
+    // Without a reader, included pieces are looked for beside the file.
+    const fs::path folder = fs::path(file).parent_path();
+    IncludeReader beside = [folder](const std::string& relative) { return read_text(folder / relative); };
+    return Parser(file, registry, sprites, beside).parse(name, text);
+}
+
+void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
+}
+
 void SceneCatalogue::load_folder(const fs::path& dir) {
     const fs::path list_file = dir / "build.json";
     json list = json::parse(read_text(list_file), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
+    if (list.empty()) throw SceneError(list_file.string() + ": the build list is empty; it must name the splash scene first");
+    int number = 0;
     for (auto& entry : list) {
+        const std::string at = list_file.string() + ": entry " + std::to_string(++number);
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
-            throw SceneError(list_file.string() + ": each entry needs a \"name\" and a \"file\"");
+            throw SceneError(at + ": needs a \"name\" and a \"file\"");
         const std::string file = entry["file"].get<std::string>();
+        const std::string named = at + " (\"" + entry["name"].get<std::string>() + "\"): \"file\"";
+        if (file.empty()) throw SceneError(named + " is empty");
         // Scene files are named by the build list, so keep them inside the scene folder.
-        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with("."))
-            throw SceneError(list_file.string() + ": file \"" + file + "\" must be a plain file name in " + dir.string());
+        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
+            file.find('\0') != std::string::npos)
+            throw SceneError(named + " must be a plain file name in " + dir.string());
         add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
     }
 }

@@ -12,7 +12,7 @@
 // A field naming an object holds the object's name in the same file (templates look inside
 // themselves first); sprite fields hold sprite names; template fields hold template names.
 // Everything is checked when the file loads; a bad file raises SceneError naming the file,
-// the object and the field.
+// the object and the field. Shared pieces and repeated entries: see scene_compose.h.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/registry.h"
+#include "engine/scene_compose.h"
 #include "engine/sprite_catalogue.h"
 #include "platform/types.h"
 
@@ -65,9 +66,10 @@ struct SceneData {
     int template_index(const std::string& name) const;
 };
 
-// Parses and checks one scene file's text; `file` names it in error messages.
+// Parses and checks one scene file's text; `file` names it in error messages. Included pieces
+// are read through `read`, or from the file's own folder when it is empty.
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites);
+                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read = {});
 
 // The build list: scene names in build order, each with its parsed file.
 class SceneCatalogue {
