@@ -12,6 +12,7 @@
 #include "steps/drag.h"
 #include "steps/drag_sounds.h"
 #include "steps/filled_drink.h"
+#include "steps/finished_drink.h"
 #include "steps/glass_selection.h"
 #include "steps/particle_collision.h"
 #include "steps/scene1.h"
@@ -20,6 +21,7 @@
 #include "steps/select_falour.h"
 #include "steps/scene4.h"
 #include "steps/stra_selection.h"
+#include "steps/scene5.h"
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
@@ -68,6 +70,8 @@ void register_game_components(engine::Registry& r) {
     r.add<Drag>("Drag");
     r.add<Drag_Sounds>("Drag_Sounds");
     r.add<Filled_Drink>("Filled_Drink");
+    r.add<Scene5>("Scene5");
+    r.add<FinishedDrink>("FinishedDrink");
 }
 
 }  // namespace fc

@@ -185,7 +185,7 @@ void TweenSystem::advance(float frame_time) {
     std::erase_if(animations_, [&](std::uint64_t id) { return !world_.component(id); });
     for (std::uint64_t id : std::vector<std::uint64_t>(animations_)) {
         auto* a = dynamic_cast<Animation*>(world_.component(id));
-        if (a && a->is_playing() && a->self().active()) a->advance(frame_time);
+        if (a && a->is_playing() && a->self().active()) world_.guard_event(*a, "animation", [&] { a->advance(frame_time); });
     }
 }
 

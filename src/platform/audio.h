@@ -29,7 +29,9 @@ public:
         t.field("clip", &AudioSource::clip)
             .field("loop", &AudioSource::loop)
             .field("play_on_start", &AudioSource::play_on_start)
-            .field("volume", &AudioSource::volume);
+            .field("volume", &AudioSource::volume)
+            .op("Play", &AudioSource::play)
+            .op("Stop", &AudioSource::stop);
     }
 
 private:

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 import music  # noqa: E402
 import sounds_flavour  # noqa: E402
 import sound_decor  # noqa: E402
+import sound_drink  # noqa: E402
 from synth import (RATE, TWO_PI, bandpass, env_decay, fade, level, lowpass, marimba,  # noqa: E402
                    midi_hz, mix_into, noise, normalise, partials, silence, write_wav)
 
@@ -127,6 +128,7 @@ SOUNDS = {
     "ice_pour": ice_pour, "slurp": slurp, "yay": yay, "music_menu": menu_music,
 }
 SOUNDS.update(sounds_flavour.SOUNDS)
+SOUNDS.update(sound_drink.SOUNDS)
 
 
 def main():
