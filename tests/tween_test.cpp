@@ -111,6 +111,21 @@ TEST_F(TweenTest, StartValueIsTakenAfterTheDelay) {
     }
 }
 
+// A finished tween writes its end value itself: from + (to - from) * 1 misses 2.370442 by a
+// rounding step when it starts at 11.
+TEST_F(TweenTest, FinishedTweensLandExactlyOnTheirEnds) {
+    const ObjectRef box = ref("Box");
+    box->set_position({11, -1.1111f, 0});
+    tween::move_to(box, {.x = 2.370442f}, {.seconds = 0.5f, .ease = Ease::linear});
+    tween::rotate_to(box, {.z = 33.3f}, {.seconds = 0.5f, .ease = Ease::easeOutBack});
+    tween::scale_to(box, {.x = 0.7f}, {.seconds = 0.2f, .ease = Ease::linear, .loop = LoopKind::pingPong, .loops = 3});
+    w.frames(40);  // the ping-pong takes 0.6 s
+    EXPECT_EQ(box->position().x, 2.370442f);
+    EXPECT_EQ(box->rotation().z, 33.3f);
+    EXPECT_EQ(box->scale().x, 0.7f) << "three legs of a ping-pong end at the far end";
+    EXPECT_EQ(tween::count(box), 0);
+}
+
 TEST_F(TweenTest, LoopKindsRestartReturnAndCount) {
     struct Point {
         int frame;
