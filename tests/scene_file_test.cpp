@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/ease_kinds.h"
+#include "platform/ui.h"
 #include "test_folder.h"
 #include "world_fixture.h"
 
@@ -164,6 +165,52 @@ TEST_F(SceneFileTest, DeeplyNestedChildrenAreRefusedNotOverflowed) {
     for (int i = 0; i < levels; ++i) deep += "]}";
     deep += "]}";
     EXPECT_NE(error_of(deep).find("nested more than"), std::string::npos) << error_of(deep).substr(0, 200);
+}
+
+TEST_F(SceneFileTest, NumbersBeyondTheirFieldAreRefusedNotWrapped) {
+    const std::string holder = R"({"objects": [{"name": "Other"}, {"name": "H", "components": [{"type": "Holder", )";
+    const std::string button = R"({"objects": [{"name": "B", "components": [{"type": "UIButton", "argument": )";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {button + R"(1099511627776}]}]})", "object \"B\": component \"UIButton\": field \"argument\": must be a whole number from"},
+        {holder + R"("count": 2147483648}]}]})", "field \"count\": must be a whole number from -2147483648 to 2147483647"},
+        {holder + R"("count": -2147483649}]}]})", "field \"count\": must be a whole number from"},
+        {holder + R"("count": 18446744073709551615}]}]})", "field \"count\": must be a whole number from"},
+        {holder + R"("speed": 1e39}]}]})", "field \"speed\": must be a number from -3.4e38 to 3.4e38"},
+        {holder + R"("speed": -1e300}]}]})", "field \"speed\": must be a number from"},
+        {holder + R"("steps": [1, 1e39]}]}]})", "field \"steps\": must be a list of numbers from"},
+        {holder + R"("points": [[1, 2], [3, 1e39]]}]}]})", "field \"points\": must be a list of lists of 2 or 3 numbers"},
+        {holder + R"("tint": [1, 1e39, 0]}]}]})", "field \"tint\": must be a colour"},
+        {R"({"objects": [{"name": "H", "position": [1e39, 0]}]})", "object \"H\": field \"position\": must be a list of 2 or 3 numbers from"},
+        {R"({"objects": [{"name": "H", "scale": [1, 1, -1e39]}]})", "object \"H\": field \"scale\": must be a list"},
+    };
+    for (auto& [json, expected] : cases) EXPECT_NE(error_of(json).find(expected), std::string::npos) << error_of(json);
+
+    // The ends of each range still load.
+    w.add_scene("Edges", R"({"objects": [{"name": "H", "position": [3.4e38, -3.4e38], "components": [
+        {"type": "Holder", "count": -2147483648, "speed": 3.4e38}, {"type": "UIButton", "argument": 2147483647}]}]})");
+    w.start(0);
+    EXPECT_EQ(w.object("H").get<Holder>()->count, -2147483648);
+    EXPECT_EQ(w.object("H").get<UIButton>()->argument, 2147483647);
+}
+
+TEST_F(SceneFileTest, SoundClipsMustBeRegularFilesInsideTheAssetsFolder) {
+    test::TestFolder assets("sounds");
+    std::filesystem::create_directories(assets / "sound");
+    std::ofstream(assets / "sound" / "click.wav") << "RIFF";
+    std::filesystem::create_symlink("/dev/zero", assets / "sound" / "zero.wav");
+    std::filesystem::create_symlink(assets / "sound" / "click.wav", assets / "sound" / "link.wav");
+    w.scenes.set_sound_folder(assets.path());
+    const std::string holder = R"({"objects": [{"name": "H", "components": [{"type": "Holder", "sound": )";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("sound/missing.wav")", "object \"H\": component \"Holder\": field \"sound\": no sound file \"sound/missing.wav\" in"},
+        {R"("/dev/zero")", "field \"sound\": must be a sound file under the assets folder"},
+        {R"("../sound/click.wav")", "field \"sound\": must be a sound file under the assets folder"},
+        {R"("sound/zero.wav")", "field \"sound\": \"sound/zero.wav\" in"},
+        {R"("sound")", "field \"sound\": \"sound\" in"},
+    };
+    for (auto& [clip, expected] : cases) EXPECT_NE(error_of(holder + clip + "}]}]}").find(expected), std::string::npos) << error_of(holder + clip + "}]}]}");
+    EXPECT_EQ(error_of(holder + R"("sound/click.wav"}]}]})"), "no error");
+    EXPECT_EQ(error_of(holder + R"("sound/link.wav"}]}]})"), "no error");
 }
 
 }  // namespace

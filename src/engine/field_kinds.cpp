@@ -1,5 +1,7 @@
 #include "engine/field_kinds.h"
 
+#include "engine/json_numbers.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -10,11 +12,6 @@ using nlohmann::json;
 void FieldCheck::wrong() { fail("must be " + slot.kind->words); }
 
 namespace {
-
-bool is_number_list(const json& v, std::size_t min, std::size_t max) {
-    if (!v.is_array() || v.size() < min || v.size() > max) return false;
-    return std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
-}
 
 bool is_hex_colour(const json& v) {
     if (!v.is_string()) return false;
@@ -39,16 +36,16 @@ template <class V> struct PlainCopy {
 };
 
 template <> struct Kind<int> : PlainCopy<int> {
-    static constexpr const char* words = "a whole number";
-    static constexpr const char* plural = "whole numbers";
-    static void check(const json& v, FieldCheck& at) { if (!v.is_number_integer()) at.wrong(); }
+    static constexpr const char* words = "a whole number from -2147483648 to 2147483647";
+    static constexpr const char* plural = "whole numbers from -2147483648 to 2147483647";
+    static void check(const json& v, FieldCheck& at) { if (!fits_int(v)) at.wrong(); }
     static int read(const json& v, FieldRead&) { return v.get<int>(); }
 };
 
 template <> struct Kind<float> : PlainCopy<float> {
-    static constexpr const char* words = "a number";
-    static constexpr const char* plural = "numbers";
-    static void check(const json& v, FieldCheck& at) { if (!v.is_number()) at.wrong(); }
+    static constexpr const char* words = "a number from -3.4e38 to 3.4e38";
+    static constexpr const char* plural = "numbers from -3.4e38 to 3.4e38";
+    static void check(const json& v, FieldCheck& at) { if (!fits_float(v)) at.wrong(); }
     static float read(const json& v, FieldRead&) { return v.get<float>(); }
 };
 
@@ -150,6 +147,7 @@ template <> struct Kind<AudioClip> : PlainCopy<AudioClip> {
         // Clips are read from the assets folder, so a path may not leave it.
         if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find("..") != std::string::npos)
             at.wrong();
+        if (auto fault = at.sound_fault(path); !fault.empty()) at.fail(fault);
     }
     static AudioClip read(const json& v, FieldRead&) { return v.is_null() ? AudioClip{} : AudioClip{v.get<std::string>()}; }
 };

@@ -25,6 +25,9 @@ public:
     [[noreturn]] void wrong();  // "must be <the kind's words>"
     virtual bool sprite_known(const std::string& name) const = 0;
     virtual void refer(const std::string& name, bool is_template) = 0;  // checked once every name is known
+    // Empty when the clip is a regular file inside the assets folder (or no folder is known),
+    // otherwise why not.
+    virtual std::string sound_fault(const std::string& path) const = 0;
     const FieldSlot& slot;
 };
 

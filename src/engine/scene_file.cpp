@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/field_kinds.h"
+#include "engine/json_numbers.h"
 
 namespace fc::engine {
 
@@ -23,11 +24,6 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-bool is_number_list(const json& v, std::size_t min, std::size_t max) {
-    if (!v.is_array() || v.size() < min || v.size() > max) return false;
-    return std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
-}
-
 // A reference to be checked once every name of the file is known.
 struct PendingRef {
     std::string where;
@@ -38,8 +34,9 @@ struct PendingRef {
 
 class Parser {
 public:
-    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read)
-        : file_(std::move(file)), origin_(file_), registry_(registry), sprites_(sprites), read_(read) {}
+    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read,
+           const fs::path& sounds)
+        : file_(std::move(file)), origin_(file_), registry_(registry), sprites_(sprites), read_(read), sounds_(sounds) {}
 
     SceneData parse(const std::string& name, const std::string& text) {
         SceneData scene;
@@ -109,7 +106,7 @@ private:
                 if (key == "tag" && !v.is_string()) fail(d.name, "", "tag", "must be a text");
                 if (key == "active") d.active = v.get<bool>(); else d.tag = v.get<std::string>();
             } else if (key == "position" || key == "scale" || key == "rotation") {
-                if (!is_number_list(v, 2, 3)) fail(d.name, "", key, "must be a list of 2 or 3 numbers");
+                if (!is_number_list(v, 2, 3)) fail(d.name, "", key, "must be a list of 2 or 3 numbers from -3.4e38 to 3.4e38");
                 if (key == "position") d.position = vec(v, {});
                 else if (key == "scale") d.scale = vec(v, {1, 1, 1});
                 else d.rotation = vec(v, {});
@@ -155,6 +152,7 @@ private:
                 p.refs_.push_back({p.origin_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"", name,
                                    scope, is_template});
             }
+            std::string sound_fault(const std::string& path) const override { return p.sound_fault(path); }
             Parser& p;
             const std::string& object;
             const std::string& comp;
@@ -165,6 +163,19 @@ private:
         } catch (const BadFieldValue& e) {
             fail(object, comp, slot.name, e.what());
         }
+    }
+
+    // A clip is opened at play time, so a missing one, or one that names a folder or a device
+    // (through a link too), is refused now. Links to regular files are fine: tests stage
+    // assets folders that way.
+    std::string sound_fault(const std::string& path) const {
+        if (sounds_.empty()) return {};
+        std::error_code ec;
+        const fs::path file = sounds_ / path;
+        const auto status = fs::status(file, ec);
+        if (ec || !fs::exists(status)) return "no sound file \"" + path + "\" in " + sounds_.string();
+        if (!fs::is_regular_file(status)) return "\"" + path + "\" in " + sounds_.string() + " is not a regular file";
+        return {};
     }
 
     void check_refs(const SceneData& scene) const {
@@ -189,6 +200,7 @@ private:
     const Registry& registry_;
     const SpriteCatalogue& sprites_;
     const IncludeReader& read_;
+    fs::path sounds_;
     std::vector<PendingRef> refs_;
 };
 
@@ -209,19 +221,21 @@ static std::string read_text(const fs::path& file) {
 }
 
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read) {
-    if (read) return Parser(file, registry, sprites, read).parse(name, text);
+                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read,
+                      const fs::path& sounds) {
+    if (read) return Parser(file, registry, sprites, read, sounds).parse(name, text);
     // Without a reader, included pieces are looked for beside the file.
     const fs::path folder = fs::path(file).parent_path();
     IncludeReader beside = [folder](const std::string& relative) { return read_text(folder / relative); };
-    return Parser(file, registry, sprites, beside).parse(name, text);
+    return Parser(file, registry, sprites, beside, sounds).parse(name, text);
 }
 
 void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
-    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_, {}, sound_folder_)));
 }
 
 void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
+    if (sound_folder_.empty()) sound_folder_ = dir.parent_path();
     const fs::path list_file = dir / "build.json";
     json list = json::parse(read_text(list_file), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");

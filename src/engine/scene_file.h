@@ -67,18 +67,22 @@ struct SceneData {
 };
 
 // Parses and checks one scene file's text; `file` names it in error messages. Included pieces
-// are read through `read`, or from the file's own folder when it is empty.
+// are read through `read`, or from the file's own folder when it is empty. Sound clips must be
+// regular files inside `sounds` (the assets folder); with no folder they are not looked for.
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read = {});
+                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read = {},
+                      const std::filesystem::path& sounds = {});
 
 // The build list: scene names in build order, each with its parsed file.
 class SceneCatalogue {
 public:
     SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}
     // Reads build.json and every scene file it lists; raises SceneError on the first bad one.
+    // Sound clips are looked for in the scene folder's parent unless set_sound_folder said otherwise.
     // `instead` names, per scene, another file of the folder to read for it (a variant).
     void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends
+    void set_sound_folder(const std::filesystem::path& assets) { sound_folder_ = assets; }
     int count() const { return static_cast<int>(scenes_.size()); }
     int index_of(std::string_view name) const;  // letter case ignored; -1 when unknown
     const SceneData& scene(int index) const { return *scenes_.at(static_cast<std::size_t>(index)); }
@@ -88,6 +92,7 @@ public:
 private:
     const Registry& registry_;
     SpriteCatalogue& sprites_;
+    std::filesystem::path sound_folder_;
     std::vector<std::unique_ptr<SceneData>> scenes_;
 };
 

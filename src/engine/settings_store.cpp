@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json_numbers.h"
 #include "engine/log_store.h"
 
 namespace fc::engine {
@@ -71,12 +72,7 @@ void SettingsStore::load() {
         return;
     }
     for (auto& [key, value] : doc.items()) {
-        // Unsigned numbers are checked as such: 18446744073709551615 must not wrap to -1.
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
-                              : value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
-                                    value.get<long long>() <= std::numeric_limits<int>::max();
-        if (fits) {
+        if (fits_int(value)) {
             values_[key] = value.get<int>();
         } else {
             log_.add(LogLevel::error, "settings file " + file_.string() + ": key \"" + key + "\" is not an integer; ignored");
