@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "app/monkey_run.h"
 #include "device/headless/headless_device.h"
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        if (options.monkey_events) return fc::run_monkey(options);
         return options.headless ? run_headless(options) : run_window(options);
     } catch (const fc::engine::SceneError& e) {
         std::cerr << "frostcup: bad game data: " << e.what() << "\n";

@@ -10,7 +10,7 @@ namespace fc {
 const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
            "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
-           "                [--filling frames|particles]\n";
+           "                [--filling frames|particles] [--monkey N [--monkey-script FILE]]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -30,6 +30,15 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
+        else if (a == "--monkey-script") { if (!value(o.monkey_script)) return false; }
+        else if (a == "--monkey") {
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.monkey_events);
+            if (ec != std::errc() || p != v.data() + v.size() || o.monkey_events < 1 || o.monkey_events > 1000000000L) {
+                error = "--monkey needs a whole number of events from 1 to 1000000000";
+                return false;
+            }
+        }
         else if (a == "--filling") {
             if (!value(o.filling)) return false;
             if (o.filling != "frames" && o.filling != "particles") { error = "--filling needs frames or particles"; return false; }
@@ -53,6 +62,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option " + std::string(a);
             return false;
         }
+    }
+    if (o.monkey_events && (!o.headless || !o.script.empty())) {
+        error = "--monkey runs headless and without --script";
+        return false;
     }
     return true;
 }

@@ -1,0 +1,97 @@
+// `frostcup --headless --monkey N`: the monkey over the real game, its report, and the script
+// of its events kept when it found something.
+#include "app/monkey_run.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/game.h"
+#include "app/monkey.h"
+#include "app/monkey_crash.h"
+#include "device/headless/headless_device.h"
+
+namespace fc {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string replay_command(const Options& o, const std::string& script) {
+    std::string line = "frostcup --headless --seed " + std::to_string(o.seed);
+    if (o.fps != 60) line += " --fps " + std::to_string(o.fps);
+    if (!o.scene.empty()) line += " --scene " + o.scene;
+    if (o.filling != "frames") line += " --filling " + o.filling;
+    return line + " --settings NEW_FILE --log --script " + script;
+}
+
+void print_findings(const MonkeyResult& r, std::ostream& out) {
+    for (const auto& f : r.findings) {
+        out << "monkey: " << f.kind << " in event " << f.event << " (" << f.scene << ")";
+        if (f.times > 1) out << ", " << f.times << " times";
+        out << ": " << f.text << "\n";
+    }
+}
+
+}  // namespace
+
+int run_monkey(Options options) {
+    const std::string script_file = options.monkey_script.empty() ? "monkey-" + std::to_string(options.seed) + ".script" : options.monkey_script;
+    // The monkey starts from empty settings, as a replay will, and leaves the player's alone.
+    fs::path fresh;
+    if (options.settings.empty()) {
+        fresh = fs::temp_directory_path() / ("frostcup-monkey-" + std::to_string(::getpid()) + ".json");
+        fs::remove(fresh);
+        options.settings = fresh.string();
+    }
+    std::ofstream script(script_file);
+    if (!script) {
+        std::cerr << "frostcup: cannot write the monkey's script " << script_file << "\n";
+        return 2;
+    }
+    const std::string replay = replay_command(options, script_file);
+    script << "# The monkey's events, seed " << options.seed << ". Replay them on a settings file that does not exist yet:\n#   "
+           << replay << "\n";
+
+    device::HeadlessDevice device;
+    Game game(options, device);
+    game.start();
+    Monkey monkey(game, options.seed, script);
+    report_crashes(monkey, (" with seed " + std::to_string(options.seed) + "\nmonkey: the events up to the crash are in " +
+                           script_file + "\nmonkey: replay: " + replay + "\n"));
+
+    const auto began = std::chrono::steady_clock::now();
+    const MonkeyResult r = monkey.play(options.monkey_events);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    stop_reporting_crashes();
+    if (!fresh.empty()) fs::remove(fresh);
+
+    std::ostream& out = r.findings.empty() ? std::cout : std::cerr;
+    out << "monkey: seed " << options.seed << ": " << r.events << " events, " << r.frames << " frames ("
+        << static_cast<long>(static_cast<double>(r.frames) / options.fps / 60) << " minutes of game time) in "
+        << static_cast<long>(seconds) << " s; " << r.scene_changes << " scene changes, " << r.quits << " quits; live objects "
+        << r.objects_low << " to " << r.objects_high << ", resident memory " << r.memory_low_kib / 1024 << " to "
+        << r.memory_high_kib / 1024 << " MiB\nmonkey: scenes entered:";
+    for (const auto& [scene, times] : r.visits) out << " " << scene << " " << times;
+    out << "\n";
+    if (r.findings.empty()) {
+        out << "monkey: no error lines, no stuck scene, no memory growth\n";
+        script.close();
+        fs::remove(script_file);
+        return 0;
+    }
+    print_findings(r, out);
+    script << "# Found (every finding comes by event " << r.last_finding_event << "):\n";
+    std::ostringstream found;
+    print_findings(r, found);
+    std::istringstream lines(found.str());
+    for (std::string line; std::getline(lines, line);) script << "# " << line << "\n";
+    out << "monkey: FAILED with seed " << options.seed << "; the events are in " << script_file << "\nmonkey: replay: " << replay << "\n";
+    return 1;
+}
+
+}  // namespace fc
