@@ -13,7 +13,7 @@ cat > "$STAGE/scenes/build.json" <<'JSON'
 JSON
 cat > "$STAGE/scenes/plain.json" <<'JSON'
 {"objects": [{"include": "parts/camera.json"},
-             {"include": "parts/pause_panel.json", "with": {"step": "P_Pause", "leave": "P_Pause", "sx": 1.2, "sy": 1.5}}]}
+             {"include": "parts/pause_panel.json", "with": {"step": "P_Pause", "leave": "P_Pause", "back": "P_Panel", "restart": "P_Pause", "sx": 1.2, "sy": 1.5}}]}
 JSON
 
 # Only the panel scales, the two buttons switch and the ads object comes on for 3 s; two
