@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "engine/draw_list.h"
 #include "engine/frame_systems.h"
+#include "engine/parental_gate.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/script_runner.h"
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::SettingsStore> settings_;
     std::unique_ptr<engine::FrameSystems> systems_;
+    std::unique_ptr<engine::ParentalGate> gate_;
     engine::StateDump dump_;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
 };

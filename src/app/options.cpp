@@ -9,7 +9,8 @@ namespace fc {
 
 const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
-           "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n";
+           "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
+           "                [--no-parental-gate]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -24,6 +25,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--log") o.log = true;
+        else if (a == "--no-parental-gate") o.parental_gate = false;
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--settings") { if (!value(o.settings)) return false; }
         else if (a == "--scene") { if (!value(o.scene)) return false; }

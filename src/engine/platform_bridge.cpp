@@ -1,4 +1,5 @@
 // The platform calls of the game, answered by the world that is running.
+#include "engine/parental_gate.h"
 #include "engine/settings_store.h"
 #include "engine/world.h"
 #include "platform/ads.h"
@@ -39,7 +40,7 @@ void write_int(std::string_view key, int value) { World::current().settings().wr
 }  // namespace settings
 
 namespace app {
-void open_address(std::string_view address) { World::current().open_address(std::string(address)); }
+void open_address(std::string_view address) { engine::ask_to_open(World::current(), std::string(address)); }
 void quit() { World::current().quit(); }
 std::string package_identifier() { return World::current().package_identifier(); }
 int screen_width() { return World::current().device().screen_width(); }

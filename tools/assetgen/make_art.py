@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 
 import art_backgrounds  # noqa: E402
 import art_caps  # noqa: E402
+import art_gate  # noqa: E402
 import art_glasses  # noqa: E402
 import art_ui  # noqa: E402
 
@@ -22,7 +23,7 @@ OUT = os.path.join(HERE, "..", "..", "assets", "art")
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {}
-    for module in (art_backgrounds, art_ui, art_glasses, art_caps):
+    for module in (art_backgrounds, art_ui, art_glasses, art_caps, art_gate):
         pictures.update(module.all_art())
     for name in sorted(pictures):
         text = pictures[name]
