@@ -11,6 +11,7 @@
 #include "device/sdl/view_geometry.h"
 #include "device/sdl/window_device.h"
 #include "engine/settings_store.h"
+#include "test_folder.h"
 
 namespace fc::device {
 namespace {
@@ -50,8 +51,6 @@ TEST(Letterbox, KeepsTheReferenceScreenWholeAndMapsPointsBothWays) {
 class PainterPixels : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fc_painter_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         std::ofstream(dir_ / "square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
         sprites_.add({"square", dir_ / "square.svg", 100, 100});
@@ -60,7 +59,6 @@ protected:
     }
     void TearDown() override {
         canvas_.reset();
-        fs::remove_all(dir_);
     }
     static DrawItem square() {
         DrawItem d;
@@ -82,7 +80,7 @@ protected:
         return (p >> 24) < 40 && ((p >> 8) & 0xFF) > 215;
     }
 
-    fs::path dir_;
+    test::TestFolder dir_{"painter"};
     engine::SpriteCatalogue sprites_;
     std::unique_ptr<PictureCanvas> canvas_;
 };
@@ -217,14 +215,13 @@ TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
 }
 
 TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
-    const fs::path data = fs::temp_directory_path() / ("fc_prefs_" + std::to_string(::getpid()));
+    test::TestFolder data("prefs");
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before ? before : "";
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     EXPECT_EQ(preferences_file(), engine::SettingsStore::default_file());
     if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
-    fs::remove_all(data);
 }
 
 }  // namespace

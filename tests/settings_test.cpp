@@ -8,6 +8,7 @@
 
 #include "engine/log_store.h"
 #include "engine/settings_store.h"
+#include "test_folder.h"
 
 namespace fc::engine {
 namespace {
@@ -16,14 +17,9 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("fc_settings_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        file = dir / "sub" / "settings.json";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir, file;
+    test::TestFolder folder{"settings"};
+    fs::path dir = folder.path();
+    fs::path file = dir / "sub" / "settings.json";
     LogStore log;
 };
 

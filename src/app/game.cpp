@@ -32,7 +32,10 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     register_game_components(registry_);
     const fs::path assets = options_.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options_.assets);
     sprites_.scan(assets / "art");
-    scenes_.load_folder(assets / "scenes");
+    // The measured filling is a scene file of its own for "Scene3".
+    std::map<std::string, std::string> variants;
+    if (options_.filling == "particles") variants["Scene3"] = "Scene3_particles.json";
+    scenes_.load_folder(assets / "scenes", variants);
     world_ = std::make_unique<engine::World>(registry_, scenes_);
     world_->log().set_echo(options_.log);
     world_->set_device(&device);

@@ -145,7 +145,7 @@ void ParentalGate::build() {
         t.order = kFirstOrder + order;
     };
     Object& click = part("Gate_Click", {}, nullptr, 0);
-    add<AudioSource>(world_, click, "AudioSource").clip = "sound/click.wav";
+    add<AudioSource>(world_, click, "AudioSource").clip = AudioClip{"sound/click.wav"};
     auto button = [&](Object& o, Vec2 size, const char* operation, int argument) {
         collider(o, size);
         auto& b = add<UIButton>(world_, o, "UIButton");

@@ -17,6 +17,7 @@ namespace {
 constexpr int max_include_depth = 8;
 constexpr long long max_repeat_values = 10000;
 constexpr long long max_entries = 200000;
+constexpr int max_json_depth = 256;
 
 using Scope = std::map<std::string, json>;  // loop, row and "with" names to their values (numbers or texts)
 
@@ -146,6 +147,9 @@ private:
 
     // `where` names the closest object and key, for error lines.
     json expand(const json& v, const Scope& scope, const std::string& where) {
+        // NOTE: deep nesting would overflow the stack here and in every later walk of the tree.
+        if (++depth_ > max_json_depth) fail(where, "nested more than " + std::to_string(max_json_depth) + " levels deep");
+        struct Leave { int& d; ~Leave() { --d; } } leave{depth_};
         if (v.is_string()) return substitute(v.get<std::string>(), scope, where);
         if (v.is_object()) {
             std::string here = where;
@@ -326,6 +330,7 @@ private:
     std::vector<std::string> files_;  // the including chain, outermost first
     std::vector<json> extra_templates_;
     long long entries_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -76,7 +76,8 @@ class SceneCatalogue {
 public:
     SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}
     // Reads build.json and every scene file it lists; raises SceneError on the first bad one.
-    void load_folder(const std::filesystem::path& scene_dir);
+    // `instead` names, per scene, another file of the folder to read for it (a variant).
+    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends
     int count() const { return static_cast<int>(scenes_.size()); }
     int index_of(std::string_view name) const;  // letter case ignored; -1 when unknown
