@@ -33,3 +33,14 @@ screenshot $out/cap_step.png
 SCRIPT
 ./build/frostcup --headless --settings "$work/settings.json" --script "$work/shots.script"
 echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png"
+
+# The grown-ups' gate over the menu, as the more-games button brings it up.
+cat > "$work/gate.script" <<SCRIPT
+wait 4.2
+tap More
+wait 1.4
+expect gate.open true
+screenshot $out/parental_gate.png
+SCRIPT
+./build/frostcup --headless --settings "$work/gate_settings.json" --script "$work/gate.script"
+echo "wrote $out/parental_gate.png"

@@ -184,4 +184,17 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
     return collect.finish();
 }
 
+DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites, const std::vector<ObjectId>& roots) {
+    auto under_a_root = [&](const Object& o) {
+        for (const Object* p = &o; p; p = p->parent().get())
+            if (std::find(roots.begin(), roots.end(), p->id()) != roots.end()) return true;
+        return false;
+    };
+    Collector collect(world, sprites);
+    world.for_each_active_in_tree_order([&](Object& o) {
+        if (under_a_root(o)) collect.visit(o);
+    });
+    return collect.finish();
+}
+
 }  // namespace fc::engine
