@@ -1,5 +1,7 @@
 #include "steps/finished_drink.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "platform/physics.h"
 #include "platform/scenes.h"
@@ -23,7 +25,8 @@ void FinishedDrink::created() {
     // The picture's fill runs over the whole glass, rim and foot included; the level only
     // over the slush, so that every sip shows.
     const Vec2 range = liquid_range[glass - 1];
-    const float level = g.FillAmount1 > 0 ? g.FillAmount1 : 1.0f;
+    // The pour may overshoot a little past full; the picture's slush ends at its top.
+    const float level = g.FillAmount1 > 0 ? std::min(g.FillAmount1, 1.0f) : 1.0f;
     liquid.set_fill(range.x + level * (range.y - range.x));
     if (auto* drinking = Glass->get<Animation>()) drinking->to.x = range.x;
     // The decorations arrive on the kept holder, whose fruits lie on a "Glass1" of the last

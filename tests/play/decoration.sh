@@ -282,9 +282,10 @@ SCRIPT
 python3 "$(dirname "$0")/nothing_of_the_drink.py" "$WORK"/home_*.json
 
 # The pause panel of both decorated scenes: it opens over the step, takes the taps meant for
-# the step beneath it, switches sound and visits the store, and closes again.
+# the step beneath it, switches sound and visits the store, and closes again (without the
+# grown-ups' gate, which has play-throughs of its own).
 while read -r scene scale open_wait under_x under_y panel_check; do
-  play "pause_panel_in_$scene" --scene "$scene" <<SCRIPT
+  play "pause_panel_in_$scene" --scene "$scene" --no-parental-gate <<SCRIPT
 frames 1
 tap Paused_Menu
 expect object.Paused_Menu.button false

@@ -123,7 +123,8 @@ Replay Replay
 ROWS
 
 # Rate: the store page 1 s after each press, nothing stored, the scene left as it was.
-play rate_opens_the_store_page --scene Scen4 <<'SCRIPT'
+# Without the grown-ups' gate, so that the address reaches the device when the game asks.
+play rate_opens_the_store_page --scene Scen4 --no-parental-gate <<'SCRIPT'
 frames 1
 tap btn3
 tap Sticker_Button_2
