@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -158,9 +159,9 @@ protected:
             if (!w.object(b).need<SpriteButton>().enabled) return false;
         return true;
     }
-    int count(const std::string& name) {
+    int count(const std::string& name, bool active_only = false) {
         int n = 0;
-        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name; });
+        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name && (o.active() || !active_only); });
         return n;
     }
     test::TestWorld w;
@@ -255,9 +256,9 @@ protected:
         w.start(2);
         w.frames(1);
     }
-    int count(const std::string& name) {
+    int count(const std::string& name, bool active_only = false) {
         int n = 0;
-        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name; });
+        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name && (o.active() || !active_only); });
         return n;
     }
     void load(int index) {
@@ -276,13 +277,15 @@ TEST_F(HolderTest, ItReachesTheNextSceneAndStaysThereAcrossARestart) {
 }
 
 TEST_F(HolderTest, AnyOtherWayOutEndsItBeforeTheNewSceneIsDrawn) {
-    for (int to : {0, 1}) {
+    for (int to : {0, 1, 2}) {
         SetUp();
         w.world->request_load(to);
-        w.frames(1);  // the load itself
-        w.frames(1);  // the new scene's first frame: gone at its end, before the drawing
-        EXPECT_EQ(count("Canvas2"), 0) << "to " << to;
-        EXPECT_EQ(count("Old_Sticker"), 0) << "to " << to;
+        w.frames(1);  // the load itself, drawn at once after this frame
+        EXPECT_EQ(count("Canvas2", true), to == 2 ? 1 : 0) << "to " << to;
+        EXPECT_EQ(count("Old_Sticker", true), to == 2 ? 1 : 0) << "to " << to;
+        w.frames(1);
+        EXPECT_EQ(count("Canvas2"), to == 2 ? 1 : 0) << "to " << to;
+        EXPECT_EQ(count("Old_Sticker"), to == 2 ? 1 : 0) << "to " << to;
     }
 }
 
@@ -312,6 +315,24 @@ TEST(FilledDrinkTint, ColoursAreReadInOrderAndABadOneIsNamed) {
         EXPECT_NE(std::string(f.what()).find("\"red\""), std::string::npos);
     }
     EXPECT_THROW(tint_of("#FF0000", 2), Fault);
+}
+
+// The level comes from the filling step; the measured filling records none, and its drink
+// must not arrive empty.
+TEST(FilledDrinkLevel, ShowsTheRecordedLevelOrFullWhenNoneWasRecorded) {
+    for (auto [recorded, shown] : {std::pair{0.5f, 0.5f}, {1.004f, 1.0f}, {0.0f, 1.0f}}) {
+        test::TestWorld w;
+        w.sprites.add({"pic", "", 100, 100});
+        w.add_scene("Scen4", R"({"objects": [{"name": "Glass", "components": [{"type": "SpriteRenderer"}]},
+            {"name": "Cap", "components": [{"type": "SpriteRenderer"}]}, {"name": "Fill", "components": [{"type": "UIImage"}]},
+            {"name": "Look", "components": [{"type": "Filled_Drink", "Glass": "Glass", "Cap": "Cap", "Fill": "Fill",
+              "glass_sp": ["pic"], "cap_sp": ["pic"], "fill_sp": ["pic"], "tints": "#FF0000"}]}]})");
+        auto& play = GameManager::Instance();
+        play.Glass_Shape = play.Cap_Shape = play.Flavour = 1;
+        play.FillAmount1 = recorded;
+        w.start();
+        EXPECT_FLOAT_EQ(w.object("Fill").need<UIImage>().fill(), shown) << recorded;
+    }
 }
 
 }  // namespace

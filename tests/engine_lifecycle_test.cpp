@@ -17,12 +17,19 @@ public:
     ObjectRef victim;        // destroyed in its first every-frame call when set
     ObjectRef wake;          // activated in its first every-frame call when set
     std::string load;        // scene asked for in its first every-frame call when set
+    bool keep = false;       // kept across loads from its first frame
     int frames_seen = 0;
 
     void created() override { events.push_back(label + ":created"); }
     void on_enabled() override { events.push_back(label + ":enabled"); }
     void on_disabled() override { events.push_back(label + ":disabled"); }
-    void first_frame() override { events.push_back(label + ":first"); }
+    void first_frame() override {
+        events.push_back(label + ":first");
+        if (keep) self().keep_across_loads();
+    }
+    void scene_loading() override {
+        events.push_back(label + ":loading " + std::to_string(current_scene_index()) + (find("N") ? " N found" : ""));
+    }
     void every_frame() override {
         events.push_back(label + ":frame");
         if (frames_seen++ > 0) return;
@@ -40,7 +47,8 @@ public:
             .field("spawn", &Recorder::spawn)
             .field("victim", &Recorder::victim)
             .field("wake", &Recorder::wake)
-            .field("load", &Recorder::load);
+            .field("load", &Recorder::load)
+            .field("keep", &Recorder::keep);
     }
 };
 
@@ -113,6 +121,24 @@ TEST_F(LifecycleTest, LoadAskedDuringAFrameHappensAtItsEndAndKeepsKeptObjects) {
     EXPECT_FALSE(w.world->find("A"));
     w.frames(1);
     EXPECT_EQ(take(), (Events{"N:first", "N:frame"}));
+}
+
+// A kept object hears of each load once the next scene is current and before it is built,
+// hidden or not; the objects of the scene that goes hear nothing.
+TEST_F(LifecycleTest, KeptObjectsHearOfALoadBeforeTheNewSceneIsBuilt) {
+    w.add_scene("One", R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "A", "load": "Two"}]},
+        {"name": "K", "components": [{"type": "Recorder", "label": "K", "keep": true}]}]})");
+    w.add_scene("Two", R"({"objects": [{"name": "N", "components": [{"type": "Recorder", "label": "N"}]}]})");
+    w.start();
+    take();
+    w.frames(1);
+    EXPECT_EQ(take(), (Events{"A:first", "K:first", "A:frame", "K:frame", "A:disabled", "K:loading 1", "N:created", "N:enabled"}));
+    w.object("K").set_active(false);
+    take();
+    w.world->request_load(1);
+    w.frames(1);
+    EXPECT_EQ(take(), (Events{"N:first", "N:frame", "N:disabled", "K:loading 1", "N:created", "N:enabled"}));
 }
 
 TEST_F(LifecycleTest, SceneNamesMatchWithoutLetterCaseAndUnknownNamesAreFaults) {

@@ -17,9 +17,11 @@ struct Options {
     std::string dump_on_exit;
     std::optional<double> quit_after;  // seconds of game time
     bool log = false;          // echo the log to stderr
-    std::string filling = "frames";
+    std::string filling = "frames";  // "particles": the glass fills by the drops that land in it
+    bool parental_gate = true; // --no-parental-gate: addresses open at once
+    std::string photos;        // empty: the user's pictures folder
     long monkey_events = 0;    // --monkey N: N random events instead of a script
-    std::string monkey_script; // where the monkey writes its events (default monkey-SEED.script)  // "particles": the glass fills by the drops that land in it
+    std::string monkey_script; // where the monkey writes its events (default monkey-SEED.script)
 };
 
 // Fills `out`; on a bad command line returns false with the message in `error`.

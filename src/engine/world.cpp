@@ -53,6 +53,12 @@ void World::frame(float real_frame_time) {
     end_of_frame();
 }
 
+void World::collect_components(Object& o, std::vector<std::uint64_t>& out) const {
+    for (auto& c : o.components_) out.push_back(c->id_);
+    for (ObjectId child : o.children_)
+        if (Object* c = object(child)) collect_components(*c, out);
+}
+
 void World::collect_active_components(Object& o, std::vector<std::uint64_t>& out) const {
     if (!o.active_self_) return;
     for (auto& c : o.components_) out.push_back(c->id_);
@@ -356,6 +362,13 @@ void World::apply_load(int index) {
     current_index_ = index;
     current_scene_ = &scenes_.scene(index);
     scene_names_.clear();
+    // Kept objects hear of the load before the new scene is built, so one that leaves here is
+    // never seen by the new scene's components nor drawn over it.
+    std::vector<std::uint64_t> kept;
+    for (ObjectId id : roots_)
+        if (Object* o = object(id)) collect_components(*o, kept);
+    for (auto id : kept)
+        if (Component* c = component(id)) guard_event(*c, "scene_loading", [c] { c->scene_loading(); });
     std::vector<Object*> made;
     build_objects(*current_scene_, -1, nullptr, made);
     raise_created(made);

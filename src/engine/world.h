@@ -137,6 +137,7 @@ private:
     void end_of_frame();
     void apply_load(int build_index);
     void destroy_now(Object& object);
+    void collect_components(Object& o, std::vector<std::uint64_t>& out) const;  // active or not
     void collect_active_components(Object& o, std::vector<std::uint64_t>& out) const;
     void raise_activation(Object& o, bool on);
     void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made);
