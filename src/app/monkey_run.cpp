@@ -26,7 +26,7 @@ std::string replay_command(const Options& o, const std::string& script) {
     if (o.fps != 60) line += " --fps " + std::to_string(o.fps);
     if (!o.scene.empty()) line += " --scene " + o.scene;
     if (o.filling != "frames") line += " --filling " + o.filling;
-    return line + " --settings NEW_FILE --log --script " + script;
+    return line + " --settings NEW_FILE --photos NEW_FOLDER --log --script " + script;
 }
 
 void print_findings(const MonkeyResult& r, std::ostream& out) {
@@ -42,12 +42,12 @@ void print_findings(const MonkeyResult& r, std::ostream& out) {
 int run_monkey(Options options) {
     const std::string script_file = options.monkey_script.empty() ? "monkey-" + std::to_string(options.seed) + ".script" : options.monkey_script;
     // The monkey starts from empty settings, as a replay will, and leaves the player's alone.
-    fs::path fresh;
-    if (options.settings.empty()) {
-        fresh = fs::temp_directory_path() / ("frostcup-monkey-" + std::to_string(::getpid()) + ".json");
-        fs::remove(fresh);
-        options.settings = fresh.string();
-    }
+    // Its photos go to a folder of its own, removed with the fresh settings at the end.
+    const fs::path own = fs::temp_directory_path() / ("frostcup-monkey-" + std::to_string(::getpid()));
+    fs::remove_all(own);
+    fs::create_directories(own);
+    if (options.settings.empty()) options.settings = (own / "settings.json").string();
+    if (options.photos.empty()) options.photos = (own / "photos").string();
     std::ofstream script(script_file);
     if (!script) {
         std::cerr << "frostcup: cannot write the monkey's script " << script_file << "\n";
@@ -59,6 +59,12 @@ int run_monkey(Options options) {
 
     device::HeadlessDevice device;
     Game game(options, device);
+    // A photo is only an empty file: the monkey tests the taking, not the drawing.
+    game.set_photo_writer([](const engine::DrawList&, const std::string& file, std::string& error) {
+        if (std::ofstream(file)) return true;
+        error = "cannot write " + file;
+        return false;
+    });
     game.start();
     Monkey monkey(game, options.seed, script);
     report_crashes(monkey, (" with seed " + std::to_string(options.seed) + "\nmonkey: the events up to the crash are in " +
@@ -68,7 +74,8 @@ int run_monkey(Options options) {
     const MonkeyResult r = monkey.play(options.monkey_events);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     stop_reporting_crashes();
-    if (!fresh.empty()) fs::remove(fresh);
+    std::error_code ignored;
+    fs::remove_all(own, ignored);
 
     std::ostream& out = r.findings.empty() ? std::cout : std::cerr;
     out << "monkey: seed " << options.seed << ": " << r.events << " events, " << r.frames << " frames ("

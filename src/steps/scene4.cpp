@@ -84,6 +84,10 @@ Sequence Scene4::next() {
 }
 
 Sequence Scene4::Back_Fun() {
+    // The glass and the straw go at once, so nothing of the scene may be pressed in the last
+    // second: Reset and the straws would reach for them.
+    lock_pause_panel(true);
+    canvas->set_active(false);
     destroy(Glass);
     destroy(Change_Stra);
     co_await wait(1.0f);
@@ -91,6 +95,7 @@ Sequence Scene4::Back_Fun() {
 }
 
 Sequence Scene4::Restart_Fun() {
+    lock_pause_panel(true);
     co_await wait(1.0f);
     close_step_pause_panel();
     clear_decorations();

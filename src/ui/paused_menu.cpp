@@ -14,6 +14,7 @@
 namespace fc {
 
 void open_step_pause_panel() {
+    lock_pause_panel(false);  // a restart that stays in the scene left it locked
     tween::scale_to(find("P_Bg"), {1, 1, 1}, {.seconds = 0.5f, .delay = 0.5f, .ease = Ease::easeOutBack});
     set_pause_buttons(true);
 }
@@ -21,6 +22,14 @@ void open_step_pause_panel() {
 void close_step_pause_panel() {
     tween::scale_to(find("P_Bg"), {0, 0, 0}, {.seconds = 0.5f, .ease = Ease::easeInBack});
     set_pause_buttons(false);
+}
+
+void lock_pause_panel(bool locked) {
+    if (const ObjectRef panel = find("P_Panel"))
+        if (auto* menu = panel->get<Paused_Menu>()) set_buttons_pressable(menu->Buttons, !locked);
+    // The panel stays open, so its dim keeps presses from the scene below as well.
+    if (const ObjectRef resume = find("P_Resume_X"); resume && locked)
+        if (auto* button = resume->get<SpriteButton>()) button->enabled = false;
 }
 
 void set_pause_buttons(bool paused) {
@@ -61,6 +70,7 @@ void Paused_Menu::Disable_sounds() {
 }
 
 void Paused_Menu::Home_Fun() {
+    lock_pause_panel(true);
     log_info("Go to the Home Screen (MainMenu)");
     call_later("_delay", 0.2f);
     call_later("gotohome", 1.0f);
@@ -69,6 +79,7 @@ void Paused_Menu::Home_Fun() {
 void Paused_Menu::gotohome() { load_scene("Main_Menu"); }
 
 void Paused_Menu::Back_Fun() {
+    lock_pause_panel(true);
     log_info("Go to the Previous Page ");
     call_later("_delay", 0.2f);
     call_later("myBackBtn", 1.0f);
@@ -77,6 +88,7 @@ void Paused_Menu::Back_Fun() {
 void Paused_Menu::myBackBtn() { load_scene(current_scene_index() - 1); }
 
 void Paused_Menu::Restart_Fun() {
+    lock_pause_panel(true);
     log_info("Reload the Current Scene ");
     call_later("_delay", 0.2f);
     call_later("myrestartBtn", 1.0f);

@@ -6,18 +6,25 @@
 
 namespace fc {
 
-// "P_Bg" grows to (1, 1, 1) in 0.5 s after 0.5 s; the pause button off, the resume button on.
+// "P_Bg" grows to (1, 1, 1) in 0.5 s after 0.5 s; the pause button off, the resume button on;
+// the panel's buttons unlocked.
 void open_step_pause_panel();
 
 // "P_Bg" shrinks to (0, 0, 0) in 0.5 s; the pause button on, the resume button off.
 void close_step_pause_panel();
 
+// While a leave (home, back, restart) is under way the buttons of the panel "P_Panel" and the
+// resume button take no second press, so that two leaves never run into each other and no
+// control of the scene is pressed after the leave has taken things away. Locking again
+// leaves the resume button to close_step_pause_panel.
+void lock_pause_panel(bool locked);
+
 // Paused: the pause button's sprite button off and the resume button's on; or the other way.
 void set_pause_buttons(bool paused);
 
 // The panel's own buttons: sound on and off, home, back, restart, the store and more games,
-// and a lock over its buttons. Leaving the scene closes the panel 0.2 s after the press and
-// changes scene 1 s after it.
+// and a lock over its buttons. Leaving the scene locks the buttons, closes the panel 0.2 s
+// after the press and changes scene 1 s after it.
 class Paused_Menu : public Component {
 public:
     List<ObjectRef> Buttons;  // for the lock

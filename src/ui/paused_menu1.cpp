@@ -72,12 +72,14 @@ Sequence Paused_Menu1::deactive_ads() {
 }
 
 Sequence Paused_Menu1::Home_Fun() {
+    lock_pause_panel(true);
     if (const ObjectRef holder = find("Canvas2")) destroy(holder);
     co_await wait(1.0f);
     load_scene("main_menu");
 }
 
 Sequence Paused_Menu1::Restart_Fun() {
+    lock_pause_panel(true);
     log_info("Reload the Current Scene ");
     co_await wait(1.0f);
     load_scene(current_scene_index());

@@ -23,6 +23,44 @@ expect scene Scene1
 SCRIPT
 [ "$(errors_in "$WORK/back.json")" = 0 ] || { echo "FAILED: error lines after back, resume, pause"; exit 1; }
 
+# In the decoration scene a leave from the panel locks it: back, then resume and Reset, must
+# not reach for the glass and straw that back has taken away; nor may back be pressed while
+# a restart closes the panel.
+play decoration_back_resume_reset --scene Scen4 <<SCRIPT
+frames 2
+tap Paused_Menu
+wait 1.1
+tap P_Back
+down 1405 805
+up
+wait 0.6
+down 170 130
+up
+dump $WORK/decor_back.json
+wait 1
+expect scene Scene3
+SCRIPT
+[ "$(errors_in "$WORK/decor_back.json")" = 0 ] || { echo "FAILED: error lines after back, resume, reset"; exit 1; }
+play decoration_restart_then_back --scene Scen4 <<SCRIPT
+frames 2
+tap Paused_Menu
+wait 1.1
+tap P_Restart
+wait 1.05
+down 960 580
+up
+wait 0.6
+down 170 130
+up
+wait 1.2
+dump $WORK/decor_restart.json
+expect scene Scen4
+tap Paused_Menu
+wait 1.1
+expect object.P_Back.button true
+SCRIPT
+[ "$(errors_in "$WORK/decor_restart.json")" = 0 ] || { echo "FAILED: error lines after restart, back, reset"; exit 1; }
+
 # A fruit chosen in the decoration scene can still be dragged in the drinking scene, where
 # the decoration scene's sounds are gone.
 play fruit_in_drinking_scene --scene Scen4 <<SCRIPT
