@@ -4,11 +4,22 @@ source "$(dirname "$0")/lib.bash"
 GAME=$(realpath "$GAME")
 ASSETS=$(realpath "$ASSETS")
 
-errors_in() { python3 -c 'import json,sys; print(sum(l["level"] == "error" for l in json.load(open(sys.argv[1]))["log"]))' "$1"; }
+# play_clean NAME [options] < script: plays it, and no error line may come in the whole run.
+play_clean() {
+  local name=$1; shift
+  { cat; echo "dump $WORK/$name.json"; } | play "$name" "$@"
+  python3 - "$WORK/$name.json" <<'PY' || { echo "FAILED: $name: error lines"; exit 1; }
+import json, sys
+errors = [l["text"] for l in json.load(open(sys.argv[1]))["log"] if l["level"] == "error"]
+if errors:
+    print("\n".join(errors))
+sys.exit(1 if errors else 0)
+PY
+}
 
 # Back on the pause panel, resume, and pause again before the previous scene comes: the pause
 # button leaves with the panel, so nothing reaches for the panel after it has gone.
-play back_resume_pause --scene Scene2 <<SCRIPT
+play_clean back_resume_pause --scene Scene2 <<SCRIPT
 frames 1
 tap Paused_Menu
 wait 1.1
@@ -17,16 +28,14 @@ tap P_Resume_X
 wait 0.3
 down 1790 950
 up
-dump $WORK/back.json
 wait 1
 expect scene Scene1
 SCRIPT
-[ "$(errors_in "$WORK/back.json")" = 0 ] || { echo "FAILED: error lines after back, resume, pause"; exit 1; }
 
 # In the decoration scene a leave from the panel locks it: back, then resume and Reset, must
 # not reach for the glass and straw that back has taken away; nor may back be pressed while
 # a restart closes the panel.
-play decoration_back_resume_reset --scene Scen4 <<SCRIPT
+play_clean decoration_back_resume_reset --scene Scen4 <<SCRIPT
 frames 2
 tap Paused_Menu
 wait 1.1
@@ -36,12 +45,10 @@ up
 wait 0.6
 down 170 130
 up
-dump $WORK/decor_back.json
 wait 1
 expect scene Scene3
 SCRIPT
-[ "$(errors_in "$WORK/decor_back.json")" = 0 ] || { echo "FAILED: error lines after back, resume, reset"; exit 1; }
-play decoration_restart_then_back --scene Scen4 <<SCRIPT
+play_clean decoration_restart_then_back --scene Scen4 <<SCRIPT
 frames 2
 tap Paused_Menu
 wait 1.1
@@ -53,17 +60,15 @@ wait 0.6
 down 170 130
 up
 wait 1.2
-dump $WORK/decor_restart.json
 expect scene Scen4
 tap Paused_Menu
 wait 1.1
 expect object.P_Back.button true
 SCRIPT
-[ "$(errors_in "$WORK/decor_restart.json")" = 0 ] || { echo "FAILED: error lines after restart, back, reset"; exit 1; }
 
 # A fruit chosen in the decoration scene can still be dragged in the drinking scene, where
 # the decoration scene's sounds are gone.
-play fruit_in_drinking_scene --scene Scen4 <<SCRIPT
+play_clean fruit_in_drinking_scene --scene Scen4 <<SCRIPT
 frames 2
 tap btn1
 wait 0.6
@@ -83,9 +88,7 @@ expect scene Scene5
 down Fruit
 move 900 500
 up
-dump $WORK/fruit.json
 SCRIPT
-[ "$(errors_in "$WORK/fruit.json")" = 0 ] || { echo "FAILED: error lines dragging the fruit in Scene5"; exit 1; }
 
 # The whole game, a few thousand events: nothing found, no script left behind.
 cd "$WORK"
