@@ -9,7 +9,7 @@
 #include "app/monkey_crash.h"
 #include "engine/input_system.h"
 #include "platform/scenes.h"
-#include "world_fixture.h"
+#include "script_host.h"
 
 namespace fc {
 namespace {
@@ -42,8 +42,7 @@ public:
     static void describe(Table<Crasher>&) {}
 };
 
-// The test world driven the way the game is: by script steps.
-class Host : public engine::ScriptHost {
+class Host : public test::ScriptedWorld {
 public:
     explicit Host(const std::string& button) {
         w.registry.add<Trap>("Trap");
@@ -57,13 +56,6 @@ public:
             "templates": [{"name": "Leaf"}]})");
         w.start();
     }
-    engine::World& world() override { return *w.world; }
-    engine::InputSystem& input() override { return *w.input; }
-    float frame_seconds() const override { return 1.0f / 60; }
-    void step_frame() override { w.frames(1); }
-    nlohmann::json state() override { return {}; }
-    bool screenshot(const std::string&, std::string&) override { return false; }
-    test::TestWorld w;
 };
 
 const std::string harmless = R"({"type": "SpriteButton"})";
@@ -108,9 +100,7 @@ TEST(Monkey, ReportsEveryErrorLineAndItsScriptReplaysThem) {
     EXPECT_GE(r.last_finding_event, f.event);
 
     Host replay(R"({"type": "Trap"})");
-    std::vector<engine::ScriptStep> steps;
-    ASSERT_EQ(engine::ScriptRunner::parse("monkey.script", script, steps).exit_code, 0);
-    ASSERT_EQ(engine::ScriptRunner::run("monkey.script", steps, replay).exit_code, 0);
+    ASSERT_EQ(replay.run(script), 0) << replay.message;
     EXPECT_EQ(errors_of(replay), f.times);
     EXPECT_EQ(replay.world().frame_count(), r.frames);
 }

@@ -2,7 +2,9 @@
 // naming the file and the line, and no step can hang the run or run for ever.
 #include <gtest/gtest.h>
 
+#include "engine/input_system.h"
 #include "engine/script_runner.h"
+#include "script_host.h"
 
 namespace fc::engine {
 namespace {
@@ -18,6 +20,8 @@ TEST(ScriptParse, BadNumbersAreRefusedNamingTheLine) {
         "down 1e39 5", "move 5 -1e39", "move 5 1e7", "move 1,5 2",
         "send Play Play 99999999999", "send Play Play -2147483649", "send Play Play 1e5", "send Play Play 1.0",
         "expect scene.index 1 -0.5", "expect scene.index 1 tolerance",
+        "at", "at -1", "at 5184001", "at 1.5", "at 5 tap Play", "at 5 down Play", "at 5 frames 3", "at 5 key back",
+        "setting sounds", "setting sounds 1.5", "setting sounds 99999999999",
     };
     for (auto& line : bad) {
         std::vector<ScriptStep> steps;
@@ -50,6 +54,40 @@ TEST(ScriptParse, TheLongestStepIsADayAtAnyFrameRate) {
     EXPECT_EQ(parse("frames 86400000", steps, 1.0 / 1000).exit_code, 0);
     EXPECT_EQ(parse("frames 86400001", steps, 1.0 / 1000).exit_code, 2);
     EXPECT_EQ(parse("frames 86401", steps, 1.0).exit_code, 2);
+}
+
+std::vector<std::string> heard;
+
+class Ear : public Component {
+public:
+    void pointer_down() override { heard.push_back("down " + std::to_string(World::current().frame_count())); }
+    void pointer_up() override { heard.push_back("up " + std::to_string(World::current().frame_count())); }
+    static void describe(Table<Ear>&) {}
+};
+
+// Steps with frame numbers, as recordings are written: several may share a frame.
+TEST(ScriptRun, AtStepsQueueInputForTheFrameAfterTheirNumber) {
+    heard.clear();
+    test::ScriptedWorld host;
+    host.w.registry.add<Ear>("Ear");
+    host.w.add_scene("One", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Button", "position": [960, 540], "components": [{"type": "Collider2D", "size": [200, 200]}, {"type": "Ear"}]}]}]})");
+    host.w.start();
+    ASSERT_EQ(host.run("at 3 down 960.25 540.5\nat 3 up\nat 5 key_down back\nat 9\nsetting RateUs 7"), 0) << host.message;
+    EXPECT_EQ(heard, (std::vector<std::string>{"down 4", "up 4"}));  // both in the frame after the 3rd
+    EXPECT_EQ(host.world().frame_count(), 9u);
+    EXPECT_EQ(host.input().pointer_position().x, 960.25f);
+    EXPECT_TRUE(host.input().back_held());
+    EXPECT_EQ(host.world().settings().read_int("RateUs"), 7);
+    EXPECT_EQ(host.run("at 4 up"), 1);
+    EXPECT_NE(host.message.find("t.script:1: at: frame 4 has already run"), std::string::npos) << host.message;
+
+    std::vector<ScriptStep> steps;
+    ASSERT_EQ(parse("setting sounds 0\nsetting RateUs 1\nframes 1\nsetting escbtn 1", steps).exit_code, 0);
+    const auto first = ScriptRunner::take_leading_settings(steps);
+    EXPECT_EQ(first, (std::vector<std::pair<std::string, int>>{{"sounds", 0}, {"RateUs", 1}}));
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1].verb, "setting");
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ int Game::run_script(engine::ScriptHost& host) {
     std::vector<engine::ScriptStep> steps;
     auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps, 1.0 / options_.fps);
     if (!result.exit_code) {
+        for (auto& [key, value] : engine::ScriptRunner::take_leading_settings(steps)) settings_->write_int(key, value);
         start();
         result = engine::ScriptRunner::run(options_.script, steps, host);
         write_exit_dump();

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "app/monkey_run.h"
+#include "app/recorder.h"
 #include "device/headless/headless_device.h"
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
@@ -98,6 +99,11 @@ int run_window(fc::Options options) {
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, window.get());
+    std::unique_ptr<fc::Recorder> recorder;
+    if (!options.record.empty() && !(recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
+        std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
+        return 2;
+    }
     if (!options.script.empty()) return run_script_in_window(game, *window);
 
     game.start();
@@ -109,6 +115,7 @@ int run_window(fc::Options options) {
         if (options.quit_after && shown >= *options.quit_after) break;
         window->present(game.draw_list(), game.input().cursor_visible);
         frame = window->pace();
+        if (recorder) frame = game.frame_seconds();  // a recording replays on the fixed clock
     }
     game.write_exit_dump();
     game.audio().set_output(nullptr);

@@ -11,7 +11,7 @@ const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
            "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
            "                [--filling frames|particles] [--no-parental-gate] [--photos DIR]\n"
-           "                [--monkey N [--monkey-script FILE]]\n";
+           "                [--monkey N [--monkey-script FILE]] [--record FILE]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -33,6 +33,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
         else if (a == "--monkey-script") { if (!value(o.monkey_script)) return false; }
+        else if (a == "--record") { if (!value(o.record)) return false; }
         else if (a == "--monkey") {
             if (!value(v)) return false;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.monkey_events);
@@ -68,6 +69,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     }
     if (o.monkey_events && (!o.headless || !o.script.empty())) {
         error = "--monkey runs headless and without --script";
+        return false;
+    }
+    if (!o.record.empty() && o.headless) {
+        error = "--record records the window; headless runs are scripts already";
         return false;
     }
     return true;

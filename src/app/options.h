@@ -22,6 +22,7 @@ struct Options {
     std::string photos;        // empty: the user's pictures folder
     long monkey_events = 0;    // --monkey N: N random events instead of a script
     std::string monkey_script; // where the monkey writes its events (default monkey-SEED.script)
+    std::string record;        // --record FILE: the player's input in the window, as a script
 };
 
 // Fills `out`; on a bad command line returns false with the message in `error`.

@@ -5,10 +5,15 @@
 
 namespace fc::engine {
 
-void InputSystem::pointer_down(Vec2 s) { queue_.push_back({Event::Down, s}); }
-void InputSystem::pointer_move(Vec2 s) { queue_.push_back({Event::Move, s}); }
-void InputSystem::pointer_up() { queue_.push_back({Event::Up, pointer_}); }
-void InputSystem::back_key(bool down) { queue_.push_back({down ? Event::BackDown : Event::BackUp, {}}); }
+void InputSystem::queue(Event e) {
+    if (observer_) observer_(e);
+    queue_.push_back(e);
+}
+
+void InputSystem::pointer_down(Vec2 s) { queue({Event::Down, s}); }
+void InputSystem::pointer_move(Vec2 s) { queue({Event::Move, s}); }
+void InputSystem::pointer_up() { queue({Event::Up, pointer_}); }
+void InputSystem::back_key(bool down) { queue({down ? Event::BackDown : Event::BackUp, {}}); }
 void InputSystem::set_touches(std::vector<Touch> touches) { device_touches_ = std::move(touches); }
 
 void InputSystem::object_destroyed(ObjectId id) {

@@ -1,5 +1,6 @@
 #pragma once
 // Pointer, touches and the back key: raw events from the device, applied in step 2 of a frame.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace fc::engine {
 
 class InputSystem : public System {
 public:
+    struct Event {
+        enum Kind { Down, Move, Up, BackDown, BackUp } kind;
+        Vec2 at;
+    };
+
     explicit InputSystem(World& world) : world_(world) {}
 
     // Raw events, queued by the device or a script; they take effect in the next frame.
@@ -19,6 +25,8 @@ public:
     void pointer_up();
     void back_key(bool down);
     void set_touches(std::vector<Touch> touches);  // real multi-finger touches from the device
+    // Sees each raw pointer and key event as it is queued (a recording of the player's input).
+    void set_observer(std::function<void(const Event&)> observer) { observer_ = std::move(observer); }
 
     void input_phase() override;
     void object_destroyed(ObjectId id) override;
@@ -47,10 +55,7 @@ public:
     Vec2 object_screen_point(const Object& o) const;  // where a collider's centre shows
 
 private:
-    struct Event {
-        enum Kind { Down, Move, Up, BackDown, BackUp } kind;
-        Vec2 at;
-    };
+    void queue(Event e);
     void deliver(ObjectId target, void (Component::*event)());
     const Canvas* screen_canvas_of(const Object& o) const;
     const Camera* main_camera() const;
@@ -58,6 +63,7 @@ private:
 
     World& world_;
     std::vector<Event> queue_;
+    std::function<void(const Event&)> observer_;
     Vec2 pointer_{};
     bool held_ = false;
     ObjectId pressed_ = 0;  // the object the pointer went down on

@@ -9,6 +9,7 @@
 
 #include "engine/input_system.h"
 #include "engine/scene_file.h"
+#include "engine/settings_store.h"
 #include "engine/state_dump.h"
 
 namespace fc::engine {
@@ -39,7 +40,7 @@ const std::map<std::string, std::pair<int, int>>& verbs() {
     static const std::map<std::string, std::pair<int, int>> v{
         {"wait", {1, 1}}, {"frames", {1, 1}}, {"tap", {1, 1}}, {"down", {1, 2}}, {"move", {2, 2}}, {"up", {0, 0}},
         {"key", {1, 1}}, {"key_down", {1, 1}}, {"key_up", {1, 1}}, {"send", {2, 3}}, {"dump", {1, 1}},
-        {"screenshot", {1, 1}}, {"expect", {2, -1}}, {"load", {1, 1}}};
+        {"screenshot", {1, 1}}, {"expect", {2, -1}}, {"load", {1, 1}}, {"setting", {2, 2}}, {"at", {0, 0}}};
     return v;
 }
 
@@ -73,6 +74,15 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
         auto where = file + ":" + std::to_string(number_of_line) + ": ";
         if (line.find('\0') != std::string::npos) return {2, where + "the line holds a NUL character"};
         if (!(words >> step.verb) || step.verb.starts_with("#")) continue;
+        const long long most_frames = static_cast<long long>(longest_step_seconds / frame_seconds);
+        if (step.verb == "at") {
+            std::string frame;
+            if (!(words >> frame) || !whole(frame, 0, most_frames, step.at_frame))
+                return {2, where + "\"at\" needs a frame number from 0 to " + std::to_string(most_frames) + " (a day)"};
+            if (!(words >> step.verb)) step.verb = "at";
+            else if (step.verb != "down" && step.verb != "move" && step.verb != "up" && step.verb != "key_down" && step.verb != "key_up")
+                return {2, where + "\"at\" takes down X Y, move X Y, up, key_down back or key_up back"};
+        }
         auto it = verbs().find(step.verb);
         if (it == verbs().end()) return {2, where + "unknown step \"" + step.verb + "\""};
         std::string w;
@@ -86,7 +96,6 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
         const int n = static_cast<int>(step.args.size());
         if (n < least || (most >= 0 && n > most)) return {2, where + "wrong number of arguments for \"" + step.verb + "\""};
         double v = 0;
-        const long long most_frames = static_cast<long long>(longest_step_seconds / frame_seconds);
         if (step.verb == "wait") {
             if (!number(step.args[0], v) || v < 0 || v > longest_step_seconds)
                 return {2, where + "\"wait\" needs seconds from 0 to " + std::to_string(static_cast<int>(longest_step_seconds))};
@@ -95,6 +104,7 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
         }
         if (step.verb == "frames" && !whole(step.args[0], 0, most_frames, step.frames))
             return {2, where + "\"frames\" needs a whole number from 0 to " + std::to_string(most_frames) + " (a day)"};
+        if (step.at_frame >= 0 && step.verb == "down" && n != 2) return {2, where + "\"at\" takes down X Y, not a name"};
         if (step.verb == "move" || (step.verb == "down" && n == 2)) {
             if (!number(step.args[0], step.x) || !number(step.args[1], step.y) || std::abs(step.x) > farthest_pixel ||
                 std::abs(step.y) > farthest_pixel)
@@ -106,6 +116,11 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
         if (step.verb == "send" && n == 3) {
             if (!whole(step.args[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), argument))
                 return {2, where + "the argument of \"send\" must be a whole number that fits 32 bits"};
+            step.argument = static_cast<int>(argument);
+        }
+        if (step.verb == "setting") {
+            if (!whole(step.args[1], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), argument))
+                return {2, where + "the value of \"setting\" must be a whole number that fits 32 bits"};
             step.argument = static_cast<int>(argument);
         }
         if (step.verb == "expect" && step.args[0] != "log.has" && n == 3 && (!number(step.args[2], step.tolerance) || step.tolerance < 0))
@@ -126,7 +141,21 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
             return true;
         };
         Vec2 at;
-        if (s.verb == "wait") {
+        if (s.at_frame >= 0) {
+            if (host.world().frame_count() > static_cast<std::uint64_t>(s.at_frame))
+                return {1, where + "at: frame " + std::to_string(s.at_frame) + " has already run"};
+            while (host.world().frame_count() < static_cast<std::uint64_t>(s.at_frame)) host.step_frame();
+            auto& input = host.input();
+            const Vec2 p{static_cast<float>(s.x), static_cast<float>(s.y)};
+            if (s.verb == "down") input.pointer_down(p);
+            else if (s.verb == "move") input.pointer_move(p);
+            else if (s.verb == "up") input.pointer_up();
+            else if (s.verb == "key_down" || s.verb == "key_up") input.back_key(s.verb == "key_down");
+            continue;
+        }
+        if (s.verb == "setting") {
+            host.world().settings().write_int(s.args[0], s.argument);
+        } else if (s.verb == "wait") {
             frames(s.frames);
         } else if (s.verb == "frames") {
             frames(s.frames);
@@ -185,6 +214,17 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
         }
     }
     return {};
+}
+
+std::vector<std::pair<std::string, int>> ScriptRunner::take_leading_settings(std::vector<ScriptStep>& steps) {
+    std::vector<std::pair<std::string, int>> out;
+    std::size_t n = 0;
+    while (n < steps.size() && steps[n].verb == "setting") {
+        out.emplace_back(steps[n].args[0], steps[n].argument);
+        ++n;
+    }
+    steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(n));
+    return out;
 }
 
 }  // namespace fc::engine

@@ -10,6 +10,10 @@
 //   load SCENE                                a scene load, done at the end of one frame
 //   dump FILE | screenshot FILE
 //   expect PATH VALUE [TOLERANCE]
+//   setting KEY VALUE   writes a stored setting; those at the top come before the first scene
+//   at FRAME [STEP]     runs frames until FRAME frames have run; then a pointer or key STEP
+//                       (down X Y, move X Y, up, key_down back, key_up back) without a frame
+//                       of its own, so that several can share a frame (recordings)
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -39,7 +43,8 @@ struct ScriptStep {
     // Read and range-checked when the script is parsed:
     long long frames = 0;         // of wait and frames
     double x = 0, y = 0;          // of down X Y and move X Y
-    int argument = 0;             // of send with an argument
+    int argument = 0;             // of send with an argument and of setting
+    long long at_frame = -1;      // of at
     double tolerance = 1e-4;      // of expect
 };
 
@@ -56,6 +61,9 @@ public:
     static ScriptResult parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out,
                               double frame_seconds = 1.0 / 60);
     static ScriptResult run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host);
+    // Removes the `setting` steps at the top of the script and returns them, for the caller to
+    // write before the first scene is built.
+    static std::vector<std::pair<std::string, int>> take_leading_settings(std::vector<ScriptStep>& steps);
 };
 
 }  // namespace fc::engine
