@@ -25,7 +25,7 @@ TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
     for (int i = 0; i < w.scenes.count(); ++i) {
         const std::string scene = w.scenes.scene(i).name;
         w.world->load_now(i);
-        w.world->log().clear();
+        w.services.log().clear();
         int checked = 0;
         w.world->for_each_in_tree_order([&](Object& o) {
             auto check = [&](const ObjectRef& target, const std::string& operation, const char* field) {
@@ -45,7 +45,7 @@ TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
         });
         // A scene opened straight away may miss what earlier scenes leave behind (the music of
         // the splash), so only its build is checked here, not its first frames.
-        EXPECT_EQ(w.errors(), 0) << scene << ": " << (w.world->log().lines().empty() ? "" : w.world->log().lines().front().text);
+        EXPECT_EQ(w.errors(), 0) << scene << ": " << (w.services.log().lines().empty() ? "" : w.services.log().lines().front().text);
         if (scene == "Main_Menu") {
             EXPECT_GE(checked, 10);
         }

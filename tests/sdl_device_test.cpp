@@ -10,7 +10,6 @@
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/view_geometry.h"
 #include "device/sdl/window_device.h"
-#include "engine/settings_store.h"
 
 namespace fc::device {
 namespace {
@@ -216,12 +215,13 @@ TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
+TEST(PreferencesFolder, TheSettingsFileIsInTheGamesFolderOfTheUsersData) {
+    // The play-throughs count on this place when they run without --settings.
     const fs::path data = fs::temp_directory_path() / ("fc_prefs_" + std::to_string(::getpid()));
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before ? before : "";
     setenv("XDG_DATA_HOME", data.c_str(), 1);
-    EXPECT_EQ(preferences_file(), engine::SettingsStore::default_file());
+    EXPECT_EQ(preferences_file(), data / "Frostcup" / "frostcup" / "settings.json");
     if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
     fs::remove_all(data);

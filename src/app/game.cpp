@@ -32,21 +32,26 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     const fs::path assets = options_.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options_.assets);
     sprites_.scan(assets / "art");
     scenes_.load_folder(assets / "scenes");
-    world_ = std::make_unique<engine::World>(registry_, scenes_);
-    world_->log().set_echo(options_.log);
-    world_->set_device(&device);
-    world_->seed(options_.seed);
-    world_->set_package_identifier(build::package_identifier);
-    settings_ = std::make_unique<engine::SettingsStore>(
-        options_.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options_.settings), world_->log());
-    world_->set_settings(*settings_);
+    services_.log().set_echo(options_.log);
+    services_.set_device(device);
+    services_.seed(options_.seed);
+    services_.set_package_identifier(build::package_identifier);
+    if (!options_.settings.empty()) {
+        settings_ = std::make_unique<engine::SettingsStore>(fs::path(options_.settings), services_.log());
+        services_.set_settings(*settings_);
+    }
+    world_ = std::make_unique<engine::World>(registry_, scenes_, services_);
     systems_ = std::make_unique<engine::FrameSystems>(*world_, assets);
+    loop_ = std::make_unique<engine::FrameLoop>(*world_, systems_->input, sprites_);
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
 }
 
-Game::~Game() { world_.reset(); }
+Game::~Game() {
+    loop_.reset();
+    world_.reset();
+}
 
 void Game::start() {
     int first = 0;
@@ -58,8 +63,6 @@ void Game::start() {
 }
 
 engine::DrawList Game::draw_list() const { return engine::collect_draw_list(*world_, sprites_); }
-
-void Game::step_frame() { world_->frame(frame_seconds()); }
 
 nlohmann::json Game::state() { return dump_.dump(*world_); }
 
@@ -74,7 +77,7 @@ void Game::write_exit_dump() {
     std::ofstream(options_.dump_on_exit) << state().dump(2) << "\n";
 }
 
-int Game::run_script(engine::ScriptHost& host) {
+int Game::run_script() {
     std::ifstream in(options_.script);
     if (!in) {
         std::cerr << "frostcup: cannot read script " << options_.script << "\n";
@@ -86,19 +89,18 @@ int Game::run_script(engine::ScriptHost& host) {
     auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps);
     if (!result.exit_code) {
         start();
-        result = engine::ScriptRunner::run(options_.script, steps, host);
+        result = engine::ScriptRunner::run(options_.script, steps, *this);
         write_exit_dump();
     }
     if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
     return result.exit_code;
 }
 
-int Game::run_headless() {
-    if (!options_.script.empty()) return run_script(*this);
+int Game::run() {
+    if (!options_.script.empty()) return run_script();
     start();
-    const double limit = options_.quit_after.value_or(600.0);
-    const long frames = static_cast<long>(limit * options_.fps + 0.5);
-    for (long i = 0; i < frames && !world_->quit_requested(); ++i) step_frame();
+    const auto limit = options_.headless ? std::optional(options_.quit_after.value_or(600.0)) : options_.quit_after;
+    loop_->run(frame_seconds(), limit);
     write_exit_dump();
     return 0;
 }

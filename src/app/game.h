@@ -6,10 +6,12 @@
 
 #include "app/options.h"
 #include "engine/draw_list.h"
+#include "engine/frame_loop.h"
 #include "engine/frame_systems.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/script_runner.h"
+#include "engine/services.h"
 #include "engine/settings_store.h"
 #include "engine/sprite_catalogue.h"
 #include "engine/state_dump.h"
@@ -19,21 +21,25 @@ namespace fc {
 
 class Game : public engine::ScriptHost {
 public:
-    // Reads every scene file; raises engine::SceneError on bad data.
+    // Reads every scene file; raises engine::SceneError on bad data. The stored settings live
+    // in options.settings (empty: in memory only), the frames on `device`.
     Game(const Options& options, engine::DeviceServices& device);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game() override;
 
     void start();                         // builds the first scene
-    int run_headless();                   // the script, or until quit / 10 minutes
-    int run_script(engine::ScriptHost& host);  // reads, checks and runs the --script file on `host`
+    // The whole run: the --script on the fixed clock, or else frames until the game quits or
+    // the device closes; on the device's clock where it has one, and headless runs end after
+    // --quit-after or 10 minutes of game time. Returns the exit code.
+    int run();
     void write_exit_dump();
 
     engine::World& world() override { return *world_; }
+    engine::Services& services() { return services_; }
     engine::InputSystem& input() override { return systems_->input; }
     float frame_seconds() const override { return 1.0f / static_cast<float>(options_.fps); }
-    void step_frame() override;
+    void step_frame() override { loop_->step(frame_seconds()); }
     nlohmann::json state() override;
     bool screenshot(const std::string& file, std::string& error) override;
 
@@ -48,13 +54,17 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    int run_script();                     // reads, checks and runs the --script file
+
     Options options_;
     engine::Registry registry_;
     engine::SpriteCatalogue sprites_;
     engine::SceneCatalogue scenes_;
-    std::unique_ptr<engine::World> world_;
+    engine::Services services_;
     std::unique_ptr<engine::SettingsStore> settings_;
+    std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::FrameSystems> systems_;
+    std::unique_ptr<engine::FrameLoop> loop_;
     engine::StateDump dump_;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
 };

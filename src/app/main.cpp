@@ -1,7 +1,5 @@
 // frostcup: the game. See the README for the command line and scripted runs.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/game.h"
 #include "device/headless/headless_device.h"
@@ -42,32 +40,11 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
     });
 }
 
-// A script run in the window: the fixed clock of scripts, with every frame shown.
-class WindowScript : public fc::engine::ScriptHost {
-public:
-    WindowScript(fc::Game& game, WindowDevice& window) : game_(game), window_(window) {}
-    fc::engine::World& world() override { return game_.world(); }
-    fc::engine::InputSystem& input() override { return game_.input(); }
-    float frame_seconds() const override { return game_.frame_seconds(); }
-    void step_frame() override {
-        open_ = open_ && window_.pump(game_.input());
-        game_.step_frame();
-        if (!open_) return;
-        window_.present(game_.draw_list(), game_.input().cursor_visible);
-        window_.pace();
-    }
-    nlohmann::json state() override { return game_.state(); }
-    bool screenshot(const std::string& file, std::string& error) override { return game_.screenshot(file, error); }
-
-private:
-    fc::Game& game_;
-    WindowDevice& window_;
-    bool open_ = true;
-};
-
-int run_script_in_window(fc::Game& game, WindowDevice& window) {
-    WindowScript host(game, window);
-    return game.run_script(host);
+// The one place that works out the stored-settings file: the window and a headless run without
+// --settings both keep it in the game's preferences folder.
+fc::Options with_settings_file(fc::Options o) {
+    if (o.settings.empty()) o.settings = fc::device::preferences_file().string();
+    return o;
 }
 
 int run_headless(const fc::Options& options) {
@@ -76,10 +53,10 @@ int run_headless(const fc::Options& options) {
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, nullptr);
-    return game.run_headless();
+    return game.run();
 }
 
-int run_window(fc::Options options) {
+int run_window(const fc::Options& options) {
     std::string error;
     auto window = WindowDevice::open("Frostcup", options.fullscreen, error);
     if (!window) {
@@ -87,7 +64,6 @@ int run_window(fc::Options options) {
                   << "Where there is no display, run with --headless (and --script FILE to drive the game).\n";
         return 2;
     }
-    if (options.settings.empty()) options.settings = fc::device::preferences_file().string();
     fc::device::MixerAudio sound;  // outlives the game, whose sounds it plays
     fc::Game game(options, *window);
     game.audio().set_output(&sound);
@@ -95,21 +71,9 @@ int run_window(fc::Options options) {
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, window.get());
-    if (!options.script.empty()) return run_script_in_window(game, *window);
-
-    game.start();
-    double shown = 0;  // frame time handed to the world, as --quit-after counts it
-    float frame = game.frame_seconds();
-    while (window->pump(game.input()) && !game.world().quit_requested()) {
-        game.world().frame(frame);
-        shown += frame;
-        if (options.quit_after && shown >= *options.quit_after) break;
-        window->present(game.draw_list(), game.input().cursor_visible);
-        frame = window->pace();
-    }
-    game.write_exit_dump();
+    const int code = game.run();
     game.audio().set_output(nullptr);
-    return 0;
+    return code;
 }
 
 }  // namespace
@@ -122,6 +86,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        options = with_settings_file(options);
         return options.headless ? run_headless(options) : run_window(options);
     } catch (const fc::engine::SceneError& e) {
         std::cerr << "frostcup: bad game data: " << e.what() << "\n";

@@ -10,27 +10,25 @@ namespace fc {
 using engine::AudioSystem;
 using engine::World;
 
-static AudioSystem* audio_system() {
-    World* w = World::current_or_null();
-    return w ? w->system<AudioSystem>() : nullptr;
-}
+static AudioSystem* audio_system(World* w) { return w ? w->system<AudioSystem>() : nullptr; }
+static AudioSystem* audio_system(const Component& c) { return audio_system(&engine::world_of(c.self())); }
+static AudioSystem* audio_system() { return audio_system(engine::Binding::get()); }
 
 void AudioSource::play() {
-    if (AudioSystem* a = audio_system()) return a->play(*this);
+    if (AudioSystem* a = audio_system(*this)) return a->play(*this);
     // Without an audio system nothing is heard and no length is known: only a loop plays on.
     playing_ = loop;
 }
 
 void AudioSource::stop() {
-    if (AudioSystem* a = audio_system()) return a->stop(*this);
+    if (AudioSystem* a = audio_system(*this)) return a->stop(*this);
     playing_ = false;
 }
 
 bool AudioSource::is_playing() const {
     if (!playing_) return false;
     if (loop) return true;
-    World* w = World::current_or_null();
-    return w && w->game_time() < ends_at_;
+    return engine::world_of(self()).game_time() < ends_at_;
 }
 
 void AudioSource::on_enabled() {
@@ -103,7 +101,7 @@ float AudioSystem::clip_length(const std::string& clip) {
     auto it = lengths_.find(clip);
     if (it != lengths_.end()) return it->second;
     auto length = wav_length(clip_path(clip));
-    if (!length) world_.log().add(LogLevel::error, "sound clip \"" + clip + "\" cannot be read (" + clip_path(clip).string() + ")");
+    if (!length) world_.services().log().add(LogLevel::error, "sound clip \"" + clip + "\" cannot be read (" + clip_path(clip).string() + ")");
     return lengths_[clip] = length.value_or(0.0f);
 }
 

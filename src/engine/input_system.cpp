@@ -75,7 +75,7 @@ void InputSystem::input_phase() {
 }
 
 Vec2 InputSystem::screen_size() const {
-    return {static_cast<float>(world_.device().screen_width()), static_cast<float>(world_.device().screen_height())};
+    return {static_cast<float>(world_.services().device().screen_width()), static_cast<float>(world_.services().device().screen_height())};
 }
 
 const Camera* InputSystem::main_camera() const {

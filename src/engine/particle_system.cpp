@@ -24,7 +24,7 @@ void ParticleEmitter::stop() {
 
 void ParticleEmitter::on_enabled() {
     // The system keeps a list of its emitters, so a frame never has to search the tree for them.
-    if (auto* system = engine::World::current().system<engine::ParticleSystem>()) system->watch(*this);
+    if (auto* system = engine::world_of(self()).system<engine::ParticleSystem>()) system->watch(*this);
     if (playing_on_start) play();
 }
 
@@ -117,7 +117,7 @@ void ParticleSystem::emit(ParticleEmitter& e, int count) {
     const float base = std::atan2(d.y, d.x) + self.world_rotation_z() * kRadians;
     const float half_spread = std::abs(e.spread) / 2;
     for (int i = 0; i < count; ++i) {
-        const float angle = base + world_.random_range(-half_spread, half_spread) * kRadians;
+        const float angle = base + world_.services().random_range(-half_spread, half_spread) * kRadians;
         e.particles_.push_back({{at.x, at.y}, {std::cos(angle) * e.speed, std::sin(angle) * e.speed}, 0});
     }
 }

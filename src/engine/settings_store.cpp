@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 SettingsStore::SettingsStore(fs::path file, LogStore& log) : file_(std::move(file)), log_(log) { load(); }
 
-fs::path SettingsStore::default_file() {
-    // The same folder SDL names as this game's preferences folder on the desktop.
-    fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local/share";
-    else base = fs::temp_directory_path();
-    return base / "Frostcup" / "frostcup" / "settings.json";
-}
-
 void SettingsStore::load() {
     if (file_.empty()) return;  // kept in memory only
     std::error_code ec;

@@ -23,8 +23,6 @@ public:
     const std::map<std::string, int, std::less<>>& values() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
 
-    static std::filesystem::path default_file();  // in the user's preferences folder
-
 private:
     void load();
     bool save() const;

@@ -51,8 +51,8 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
         const std::string name = v.get<std::string>();
         auto it = local_names.find(name);
         if (it == local_names.end()) it = scene_names_.find(name);
-        if (it == scene_names_.end() || !object(it->second)) return ObjectRef(0, name);
-        return ObjectRef(it->second, name);
+        if (it == scene_names_.end() || !object(it->second)) return ObjectRef(0, name, this);
+        return ObjectRef(it->second, name, this);
     };
     auto sprite = [&](const json& v) -> Sprite {
         if (v.is_null()) return {};

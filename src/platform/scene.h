@@ -13,8 +13,11 @@
 
 namespace fc {
 
-namespace engine { class World; }
 class Object;
+namespace engine {
+class World;
+World& world_of(const Object& object);  // the scene layer's road from an object to its world
+}
 class Component;
 struct ComponentType;
 
@@ -26,6 +29,8 @@ class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(ObjectId id, std::string what) : id_(id), what_(std::move(what)) {}
+    // One that knows its world; the others mean the world the scene layer is running.
+    ObjectRef(ObjectId id, std::string what, engine::World* world) : id_(id), what_(std::move(what)), world_(world) {}
 
     Object* get() const;                       // nullptr when the object is gone
     Object* operator->() const;                // NOTE: raises Fault when the object is gone
@@ -38,6 +43,7 @@ public:
 private:
     ObjectId id_ = 0;
     std::string what_;  // the name used to find it, for the error line
+    engine::World* world_ = nullptr;
 };
 
 class Object {
@@ -47,7 +53,7 @@ public:
     ~Object();
 
     ObjectId id() const { return id_; }
-    ObjectRef ref() const { return ObjectRef(id_, name_); }
+    ObjectRef ref() const { return ObjectRef(id_, name_, &world_); }
     const std::string& name() const { return name_; }
     void set_name(std::string name);
     const std::string& tag() const { return tag_; }
@@ -93,6 +99,7 @@ public:
 
 private:
     friend class engine::World;
+    friend engine::World& engine::world_of(const Object& object);
     Object(engine::World& world, ObjectId id, std::string name);
 
     engine::World& world_;

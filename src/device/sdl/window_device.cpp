@@ -167,7 +167,7 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     SDL_RenderPresent(renderer_);
 }
 
-float WindowDevice::pace() {
+float WindowDevice::pace(float /*planned*/) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double frame = 1.0 / 60.0;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;

@@ -29,9 +29,10 @@ public:
     int screen_height() const override { return 1080; }
 
     void show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font);  // before present()
-    bool pump(engine::InputSystem& input);     // every waiting event; false once the window was closed
-    void present(const engine::DrawList& list, bool cursor_visible);
-    float pace();                              // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
+    bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
+    bool shows_frames() const override { return true; }
+    void present(const engine::DrawList& list, bool cursor_visible) override;
+    float pace(float planned) override;        // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
     void toggle_fullscreen();
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
