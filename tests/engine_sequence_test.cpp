@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/scenes.h"
+#include "platform/audio.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -130,6 +131,10 @@ TEST_F(SequenceTest, AFaultEndsTheOperationAtThatStepAndIsLogged) {
          "Timer.Pick on \"Panel\": index 3 outside a list of 1"},
         {"message nobody has", [&] { w.object("Item").send("Pick", 0); }, {},
          "message \"Pick\" to \"Item\": no component has it"},
+        {"component the object lacks", [&] { w.world->guard("test", [&] { w.object("Item").need<Timer>(); }); }, {},
+         "test: object \"Item\" has no Timer component"},
+        {"scene-layer component the object lacks", [&] { w.world->guard("test", [&] { w.object("Item").need<AudioSource>(); }); }, {},
+         "test: object \"Item\" has no AudioSource component"},
     };
     for (const Case& c : cases) {
         marks.clear();

@@ -61,6 +61,28 @@ TEST_F(InputTest, TheTopmostEnabledColliderHearsThePointer) {
     }
 }
 
+TEST(InputOutsideThePicture, PressesInTheLetterboxBarsReachNothing) {
+    heard.clear();
+    test::TestWorld w;
+    w.registry.add<Ear>("Ear");
+    // A control waiting off screen, as Next does before it slides in (x 11 is 2148 px).
+    w.add_scene("One", R"({"objects": [
+        {"name": "Main Camera", "components": [{"type": "Camera", "size": 5}]},
+        {"name": "Waiting", "position": [11, 0], "components": [{"type": "Collider2D", "size": [2.6, 2.6]}, {"type": "Ear"}]},
+        {"name": "Below", "position": [0, -5.6], "components": [{"type": "Collider2D", "size": [2, 2]}, {"type": "Ear"}]}]})");
+    w.start();
+    for (Vec2 at : {Vec2{2148, 540}, Vec2{2120, 430}, Vec2{960, -40}, Vec2{-1, 540}, Vec2{960, 1081}}) {
+        w.input->pointer_down(at);
+        w.frames(1);
+        w.input->pointer_up();
+        w.frames(1);
+    }
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    w.input->pointer_down({960, 20});  // the part of "Below" that is on the picture still hears
+    w.frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"Below down"});
+}
+
 TEST_F(InputTest, DragAndUpGoToTheObjectThePointerWentDownOn) {
     w.input->pointer_down({960, 540});
     w.frames(1);

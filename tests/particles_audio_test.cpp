@@ -1,6 +1,8 @@
 // Particle emitters and their hits; sound sources that end by game time; the one volume.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 
 #include "engine/audio_system.h"
@@ -8,6 +10,7 @@
 #include "engine/presentation_dump.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
+#include "test_folder.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -51,25 +54,18 @@ void write_wav(const fs::path& file, float seconds) {
     out.write(silence.data(), bytes);
 }
 
-fs::path sound_folder() {
-    static const fs::path assets = [] {
-        fs::path dir = fs::path(::testing::TempDir()) / "frostcup_particles_audio";
-        fs::create_directories(dir / "sound");
-        write_wav(dir / "sound" / "half.wav", 0.5f);
-        return dir;
-    }();
-    return assets;
-}
-
 // The scene layer with particles and sound, with a 0.5 s clip at "sound/half.wav".
 struct Rig {
+    test::TestFolder assets{"audio"};
     test::TestWorld w;
     RecordingOutput output;
 
     explicit Rig(const std::string& scene) {
+        fs::create_directories(assets / "sound");
+        write_wav(assets / "sound" / "half.wav", 0.5f);
         w.registry.add<HitCounter>("HitCounter");
         w.add_scene("Test", scene);
-        w.build(sound_folder().string());
+        w.build(assets.path().string());
         w.systems->audio.set_output(&output);
         output.calls.clear();
         w.world->load_now(0);
@@ -93,6 +89,9 @@ TEST(ParticleTest, EmitterKeepsRateTimesLifetimeAliveWithinItsCap) {
         {60, 1, 0, 25, 0, 25, true},        // capped
         {0, 5, 7, 500, 0.1f, 7, false},     // one burst, then done
         {30, 5, 0, 500, 1, 30, false},      // one second of emitting
+        {30, 5, 2147483647, 40, 0, 40, true},                        // a huge burst with a rate: no overflow
+        {std::numeric_limits<float>::max(), 5, 0, 40, 0, 40, true},  // a huge rate is only the cap
+        {std::numeric_limits<float>::infinity(), 5, 0, 40, 0, 0, true},  // no rate at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("rate " + std::to_string(c.rate) + " burst " + std::to_string(c.burst) + " max " + std::to_string(c.max));

@@ -1,9 +1,12 @@
-// Every shipped scene builds without a fault, and every button names an operation that its
-// target really has.
+// Every shipped scene builds without a fault, every button names an operation that its target
+// really has, and no scene names an outside address.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "links/build_settings.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 #include "world_fixture.h"
@@ -50,6 +53,29 @@ TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
             EXPECT_GE(checked, 10);
         }
     }
+}
+
+// The build settings are the one source of outside addresses: no scene file names one, and
+// both privacy buttons of the menu open the address of the build.
+TEST(SceneData, OutsideAddressesComeFromTheBuildSettingsAlone) {
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const char* value : {"://", build::privacy_policy, build::more_games, build::developer_page, build::video_ads_id})
+            EXPECT_EQ(text.find(value), std::string::npos) << entry.path() << " names \"" << value << "\"";
+    }
+    test::TestWorld w;
+    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes");
+    w.start(w.scenes.index_of("Main_Menu"));
+    Object& menu = w.object("MenuLogic");
+    w.world->send(menu, "policy", std::nullopt);
+    w.frames(61);
+    w.world->send(menu, "PrivacyPolicy", std::nullopt);
+    w.world->send(menu, "MoreGames", std::nullopt);
+    EXPECT_EQ(w.services.opened(), (std::vector<std::string>{build::privacy_policy, build::privacy_policy, build::more_games}));
+    EXPECT_TRUE(w.logged(std::string("video ads initialised: id \"") + build::video_ads_id + "\", test mode off"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/ease_kinds.h"
+#include "test_folder.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -20,10 +21,17 @@ public:
     Sprite picture;
     Template model;
     Ease curve = Ease::linear;
+    Color tint;
+    AudioClip sound;
+    List<float> steps;
+    List<Vec3> points;
+    List<Template> Flavourimages;
     static void describe(Table<Holder>& t) {
         t.field("count", &Holder::count).field("speed", &Holder::speed).field("flag", &Holder::flag)
             .field("target", &Holder::target).field("targets", &Holder::targets).field("picture", &Holder::picture)
-            .field("model", &Holder::model).field("curve", &Holder::curve);
+            .field("model", &Holder::model).field("curve", &Holder::curve).field("tint", &Holder::tint)
+            .field("sound", &Holder::sound).field("steps", &Holder::steps).field("points", &Holder::points)
+            .field("Flavourimages", &Holder::Flavourimages);
     }
 };
 
@@ -57,6 +65,12 @@ TEST_F(SceneFileTest, BadDataIsRefusedWithFileObjectAndField) {
         {holder + R"("picture": "glass_99"}]}]})", "field \"picture\": unknown sprite \"glass_99\""},
         {holder + R"("model": "Nope"}]}]})", "field \"model\": unknown template \"Nope\""},
         {holder + R"("curve": "easeOutWobble"}]}]})", "field \"curve\": must be one of: linear, easeInQuad"},
+        {holder + R"("tint": "#12345"}]}]})", "field \"tint\": must be a colour"},
+        {holder + R"("sound": "../secret.wav"}]}]})", "field \"sound\": must be a sound file under the assets folder"},
+        {holder + R"("steps": [1, "two"]}]}]})", "field \"steps\": must be a list of numbers"},
+        {holder + R"("points": [[1, 2], [3]]}]}]})", "field \"points\": must be a list of lists of 2 or 3 numbers"},
+        {holder + R"("Flavourimages": "Copy"}]}]})", "field \"Flavourimages\": must be a list of template names"},
+        {holder + R"("Flavourimages": ["Nope"]}]}]})", "field \"Flavourimages\": unknown template \"Nope\""},
         {R"({"objects": [{"name": "H", "postion": [1, 2]}]})", "Bad.json: object \"H\": field \"postion\": unknown key"},
         {R"({"objects": [{"name": "H", "position": [1]}]})", "object \"H\": field \"position\": must be a list of 2 or 3 numbers"},
         {R"({"objects": [{"name": "T"}, {"name": "T"}, {"name": "H", "components": [{"type": "Holder", "target": "T"}]}]})",
@@ -68,9 +82,11 @@ TEST_F(SceneFileTest, BadDataIsRefusedWithFileObjectAndField) {
 TEST_F(SceneFileTest, FieldsArriveWithTheirValuesAndReferences) {
     w.add_scene("Good", R"({"objects": [
         {"name": "H", "components": [{"type": "Holder", "count": 3, "speed": 2.5, "flag": true, "target": "Other",
-          "targets": ["Other", null], "picture": "glass_1", "model": "Copy", "curve": "easeOutBack"}]},
+          "targets": ["Other", null], "picture": "glass_1", "model": "Copy", "curve": "easeOutBack", "tint": "#FF000080",
+          "sound": "sound/click.wav", "steps": [1, 2.5], "points": [[1, 2], [3, 4, 5]], "Flavourimages": ["Copy", "Second", null]}]},
         {"name": "Other"}],
-        "templates": [{"name": "Copy", "components": [{"type": "Holder", "target": "Inner"}], "children": [{"name": "Inner"}]}]})");
+        "templates": [{"name": "Copy", "components": [{"type": "Holder", "target": "Inner"}], "children": [{"name": "Inner"}]},
+                      {"name": "Second"}]})");
     w.start();
     auto& h = *w.object("H").get<Holder>();
     EXPECT_EQ(h.count, 3);
@@ -81,11 +97,30 @@ TEST_F(SceneFileTest, FieldsArriveWithTheirValuesAndReferences) {
     EXPECT_FALSE(h.targets[1]);
     EXPECT_EQ(h.picture.name, "glass_1");
     EXPECT_EQ(h.curve, Ease::easeOutBack);
+    EXPECT_EQ(h.tint, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(h.sound.path, "sound/click.wav");
+    EXPECT_EQ(h.steps.items(), (std::vector<float>{1, 2.5f}));
+    EXPECT_EQ(h.points.items(), (std::vector<Vec3>{{1, 2, 0}, {3, 4, 5}}));
+    ASSERT_EQ(h.Flavourimages.size(), 3);
+    EXPECT_TRUE(h.Flavourimages[2].empty());
+    EXPECT_EQ(w.world->copy_template(h.Flavourimages[1], nullptr)->name(), "Second");
     // A copy's references to its own objects point at the copy's objects, not the template's.
     ObjectRef one = w.world->copy_template(h.model, nullptr);
     ObjectRef two = w.world->copy_template(h.model, nullptr);
     EXPECT_EQ(one->get<Holder>()->target->parent(), one);
     EXPECT_EQ(two->get<Holder>()->target->parent(), two);
+
+    // A copied object keeps every value; its references into itself follow it, the rest stay.
+    ObjectRef copy = w.world->copy_object(w.object("H"));
+    auto& c = *copy->get<Holder>();
+    EXPECT_EQ(c.count, 3);
+    EXPECT_EQ(c.target->name(), "Other");
+    EXPECT_EQ(c.tint, h.tint);
+    EXPECT_EQ(c.sound, h.sound);
+    EXPECT_EQ(c.points.items(), h.points.items());
+    EXPECT_EQ(w.world->copy_template(c.Flavourimages[0], nullptr)->name(), "Copy");
+    ObjectRef inner_copy = w.world->copy_object(*one);
+    EXPECT_EQ(inner_copy->get<Holder>()->target->parent(), inner_copy);
 }
 
 TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
@@ -98,13 +133,37 @@ TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
     for (int i = 0; i < scenes.count(); ++i) EXPECT_EQ(scenes.scene(i).name, order[static_cast<std::size_t>(i)]);
 }
 
-TEST_F(SceneFileTest, BuildListMayNotReachOutsideTheSceneFolder) {
-    auto dir = std::filesystem::temp_directory_path() / ("fc_scenes_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "build.json") << R"([{"name": "X", "file": "../../etc/passwd"}])";
-    engine::SceneCatalogue scenes(w.registry, w.sprites);
-    EXPECT_THROW(scenes.load_folder(dir), engine::SceneError);
-    std::filesystem::remove_all(dir);
+TEST_F(SceneFileTest, BadBuildListsAreRefusedNamingTheEntry) {
+    test::TestFolder dir("scenes");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"([{"name": "X", "file": "../../etc/passwd"}])", "entry 1 (\"X\"): \"file\" must be a plain file name"},
+        {R"([])", "the build list is empty"},
+        {R"([{"name": "Splash", "file": "splash.json"}, {"name": "Menu", "file": ""}])", "entry 2 (\"Menu\"): \"file\" is empty"},
+        {R"([{"name": "X", "file": "x.json\u0000.txt"}])", "entry 1 (\"X\"): \"file\" must be a plain file name"},
+        {R"([{"name": "X"}])", "build.json: entry 1: needs a \"name\" and a \"file\""},
+    };
+    for (auto& [list, expected] : cases) {
+        std::ofstream(dir / "build.json") << list;
+        std::ofstream(dir / "splash.json") << R"({"objects": []})";
+        std::ofstream(dir / "x.json") << R"({"objects": []})";
+        engine::SceneCatalogue scenes(w.registry, w.sprites);
+        std::string error = "no error";
+        try {
+            scenes.load_folder(dir.path());
+        } catch (const engine::SceneError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(expected), std::string::npos) << error << "\n  wanted: " << expected;
+    }
+}
+
+TEST_F(SceneFileTest, DeeplyNestedChildrenAreRefusedNotOverflowed) {
+    std::string deep = R"({"objects": [)";
+    const int levels = 20000;
+    for (int i = 0; i < levels; ++i) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    deep += "]}";
+    EXPECT_NE(error_of(deep).find("nested more than"), std::string::npos) << error_of(deep).substr(0, 200);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // turned picture shows (read back from real pixels of the software renderer), and sound voices.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,8 @@
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/view_geometry.h"
 #include "device/sdl/window_device.h"
+#include "engine/settings_store.h"
+#include "test_folder.h"
 
 namespace fc::device {
 namespace {
@@ -49,8 +53,6 @@ TEST(Letterbox, KeepsTheReferenceScreenWholeAndMapsPointsBothWays) {
 class PainterPixels : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fc_painter_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         std::ofstream(dir_ / "square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
         sprites_.add({"square", dir_ / "square.svg", 100, 100});
@@ -59,7 +61,6 @@ protected:
     }
     void TearDown() override {
         canvas_.reset();
-        fs::remove_all(dir_);
     }
     static DrawItem square() {
         DrawItem d;
@@ -81,7 +82,7 @@ protected:
         return (p >> 24) < 40 && ((p >> 8) & 0xFF) > 215;
     }
 
-    fs::path dir_;
+    test::TestFolder dir_{"painter"};
     engine::SpriteCatalogue sprites_;
     std::unique_ptr<PictureCanvas> canvas_;
 };
@@ -215,16 +216,18 @@ TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-TEST(PreferencesFolder, TheSettingsFileIsInTheGamesFolderOfTheUsersData) {
-    // The play-throughs count on this place when they run without --settings.
-    const fs::path data = fs::temp_directory_path() / ("fc_prefs_" + std::to_string(::getpid()));
+TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
+    test::TestFolder data("prefs");
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before ? before : "";
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
-    EXPECT_EQ(preferences_file(), data / "Frostcup" / "frostcup" / "settings.json");
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    // The game works the file out without SDL; it must be where SDL keeps this game's preferences.
+    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
+    ASSERT_NE(folder, nullptr) << SDL_GetError();
+    EXPECT_EQ(fs::path(folder) / "settings.json", engine::SettingsStore::default_file());
+    SDL_free(folder);
     if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
-    fs::remove_all(data);
 }
 
 }  // namespace

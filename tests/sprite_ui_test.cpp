@@ -200,6 +200,35 @@ TEST_F(DrawTest, SpriteChosenByNameFromItsCollection) {
     EXPECT_EQ(r.sprite.name, "handle1") << "an unknown name changes nothing";
 }
 
+// A collection may name our pictures after the names the game code switches by.
+TEST_F(DrawTest, CollectionEntriesGivePicturesNamesOfTheirOwn) {
+    w.add_scene("Lever", R"({"objects": [{"name": "Liver1", "components": [
+        {"type": "SpriteRenderer", "collection": [{"name": "handle", "sprite": "wide"}, {"name": "handle1", "sprite": "tall"}, "handle"]}]}]})");
+    w.start();
+    auto& r = w.object("Liver1").need<SpriteRenderer>();
+    r.set_sprite_by_name("handle1");
+    EXPECT_EQ(r.sprite.name, "handle1");
+    EXPECT_EQ(r.sprite.id, *w.sprites.find("tall"));
+    r.set_sprite_by_name("handle");
+    EXPECT_EQ(r.sprite.id, *w.sprites.find("wide")) << "the first entry of a name wins";
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {R"([{"name": "handle"}])", "field \"collection\": a sprite entry needs a \"name\" and a \"sprite\""},
+        {R"([{"name": "handle", "sprite": "nope"}])", "field \"collection\": unknown sprite \"nope\""},
+        {R"([{"name": "handle", "sprite": "wide", "size": 2}])", "unknown key \"size\" in a sprite entry"},
+    };
+    for (auto& [list, expected] : bad) {
+        std::string error = "no error";
+        try {
+            w.add_scene("Bad", R"({"objects": [{"name": "L", "components": [{"type": "SpriteRenderer", "collection": )" + list + "}]}]}");
+        } catch (const engine::SceneError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find("Bad.json: object \"L\": component \"SpriteRenderer\": "), std::string::npos) << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
 TEST_F(DrawTest, DumpShowsPicturesOrdersFillsButtonsAndTexts) {
     w.add_scene("Dump", R"({"objects": [
         {"name": "Pic", "components": [{"type": "SpriteRenderer", "sprite": "wide", "order": 4},

@@ -8,6 +8,7 @@
 #include "engine/tween_system.h"
 #include "platform/scenes.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -33,7 +34,12 @@ protected:
             {"name": "Bob", "position": [0, 4, 0],
              "components": [{"type": "Animation", "clip": "bob", "amplitude": [0, 1, 0], "period": 2}]},
             {"name": "Still", "components": [{"type": "Animation", "clip": "spin", "amplitude": [0, 0, 90],
-                                               "period": 1, "play_on_start": false}]}]})");
+                                               "period": 1, "play_on_start": false}]},
+            {"name": "Level", "components": [{"type": "UIImage", "fill_direction": "bottom_to_top"}]},
+            {"name": "Drain", "components": [{"type": "Animation", "clip": "fill_to", "target": "Level", "to": [0.1, 0, 0],
+                                               "period": 2, "play_on_start": false, "end_target": "Box", "end_message": "Done"}]},
+            {"name": "Squash", "components": [{"type": "Animation", "clip": "scale_to", "to": [1, -300, 1], "period": 1,
+                                                "ease": "easeInQuad"}]}]})");
         w.start();
     }
     ObjectRef ref(const std::string& name) { return w.object(name).ref(); }
@@ -103,6 +109,21 @@ TEST_F(TweenTest, StartValueIsTakenAfterTheDelay) {
         EXPECT_EQ(holder->local_position().y, 5) << "axes not given keep their value";
         EXPECT_EQ(tween::count(holder), 0);
     }
+}
+
+// A finished tween writes its end value itself: from + (to - from) * 1 misses 2.370442 by a
+// rounding step when it starts at 11.
+TEST_F(TweenTest, FinishedTweensLandExactlyOnTheirEnds) {
+    const ObjectRef box = ref("Box");
+    box->set_position({11, -1.1111f, 0});
+    tween::move_to(box, {.x = 2.370442f}, {.seconds = 0.5f, .ease = Ease::linear});
+    tween::rotate_to(box, {.z = 33.3f}, {.seconds = 0.5f, .ease = Ease::easeOutBack});
+    tween::scale_to(box, {.x = 0.7f}, {.seconds = 0.2f, .ease = Ease::linear, .loop = LoopKind::pingPong, .loops = 3});
+    w.frames(40);  // the ping-pong takes 0.6 s
+    EXPECT_EQ(box->position().x, 2.370442f);
+    EXPECT_EQ(box->rotation().z, 33.3f);
+    EXPECT_EQ(box->scale().x, 0.7f) << "three legs of a ping-pong end at the far end";
+    EXPECT_EQ(tween::count(box), 0);
 }
 
 TEST_F(TweenTest, LoopKindsRestartReturnAndCount) {
@@ -308,6 +329,60 @@ TEST_F(TweenTest, AnimationSetNotToPlayOnStartWaitsForPlay) {
     anim.play();
     w.frames(30);
     EXPECT_NEAR(still.rotation().z, 45, 1e-3f);
+}
+
+// The drink going down while it is held: from the fill it had at the first play, paused in
+// place, and the end message sent once on arrival.
+TEST_F(TweenTest, OneWayFillStartsWhereItStoodPausesAndArrivesOnce) {
+    auto& level = w.object("Level").need<UIImage>();
+    auto& drain = w.object("Drain").need<Animation>();
+    level.set_fill(0.6f);
+    w.frames(10);
+    EXPECT_EQ(level.fill(), 0.6f) << "waits for play";
+    drain.play();
+    w.frames(60);
+    EXPECT_NEAR(level.fill(), 0.6f - 0.5f * 0.5f, 1e-4f);
+    drain.pause();
+    w.frames(90);
+    EXPECT_NEAR(level.fill(), 0.35f, 1e-4f);
+    drain.play();
+    w.frames(59);
+    EXPECT_NEAR(level.fill(), 0.6f - 0.5f * (119 / 120.0f), 1e-4f);
+    EXPECT_EQ(w.object("Box").need<Listener>().done, 0);
+    w.frames(1);
+    EXPECT_NEAR(level.fill(), 0.1f, 1e-5f);
+    EXPECT_TRUE(drain.arrived());
+    w.frames(60);
+    EXPECT_NEAR(level.fill(), 0.1f, 1e-5f);
+    EXPECT_NEAR(drain.clock(), 2.0f, 1e-4f);
+    EXPECT_EQ(w.object("Box").need<Listener>().done, 1);
+    // Played again once empty, it stays empty and says nothing more.
+    drain.pause();
+    drain.play();
+    w.frames(30);
+    EXPECT_NEAR(level.fill(), 0.1f, 1e-5f);
+    EXPECT_EQ(w.object("Box").need<Listener>().done, 1);
+}
+
+TEST_F(TweenTest, OneWayScaleFollowsItsCurveToTheEnd) {
+    Object& squash = w.object("Squash");
+    w.frames(30);
+    EXPECT_NEAR(squash.scale().y, 1 + (-301) * 0.25f, 1e-3f);
+    EXPECT_EQ(squash.scale().x, 1);
+    w.frames(40);
+    EXPECT_EQ(squash.scale().y, -300);
+}
+
+// A one-way fill aimed at an object without a UI image logs the fault each frame it plays and
+// leaves the rest of the frame alone.
+TEST_F(TweenTest, OneWayFillWithoutAPictureIsLogged) {
+    auto& drain = w.object("Drain").need<Animation>();
+    drain.target = w.object("Holder").ref();
+    drain.play();
+    w.frames(2);
+    EXPECT_TRUE(logged_containing("Animation.animation on \"Drain\""));
+    EXPECT_EQ(w.errors(), 2);
+    EXPECT_NE(w.object("Bob").local_position().y, 4) << "the other animations still ran";
 }
 
 }  // namespace

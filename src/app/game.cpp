@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -20,6 +21,11 @@ std::string default_assets_dir() {
     return "assets";
 }
 
+fs::path settings_file(const Options& options) {
+    // Every device keeps them in the same place, so a headless run reads what the window wrote.
+    return options.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options.settings);
+}
+
 static nlohmann::json play_state() {
     auto& g = GameManager::Instance();
     return {{"Glass_Shape", g.Glass_Shape}, {"Cap_Shape", g.Cap_Shape}, {"Flavour", g.Flavour},
@@ -31,15 +37,16 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     register_game_components(registry_);
     const fs::path assets = options_.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options_.assets);
     sprites_.scan(assets / "art");
-    scenes_.load_folder(assets / "scenes");
+    // The measured filling is a scene file of its own for "Scene3".
+    std::map<std::string, std::string> variants;
+    if (options_.filling == "particles") variants["Scene3"] = "Scene3_particles.json";
+    scenes_.load_folder(assets / "scenes", variants);
     services_.log().set_echo(options_.log);
     services_.set_device(device);
     services_.seed(options_.seed);
     services_.set_package_identifier(build::package_identifier);
-    if (!options_.settings.empty()) {
-        settings_ = std::make_unique<engine::SettingsStore>(fs::path(options_.settings), services_.log());
-        services_.set_settings(*settings_);
-    }
+    settings_ = std::make_unique<engine::SettingsStore>(settings_file(options_), services_.log());
+    services_.set_settings(*settings_);
     world_ = std::make_unique<engine::World>(registry_, scenes_, services_);
     systems_ = std::make_unique<engine::FrameSystems>(*world_, assets);
     loop_ = std::make_unique<engine::FrameLoop>(*world_, systems_->input, sprites_);
@@ -78,15 +85,17 @@ void Game::write_exit_dump() {
 }
 
 int Game::run_script() {
-    std::ifstream in(options_.script);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
+    if (!in.is_open()) {
         std::cerr << "frostcup: cannot read script " << options_.script << "\n";
         return 2;
     }
     std::stringstream text;
     text << in.rdbuf();
     std::vector<engine::ScriptStep> steps;
-    auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps);
+    auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps, 1.0 / options_.fps);
     if (!result.exit_code) {
         start();
         result = engine::ScriptRunner::run(options_.script, steps, *this);

@@ -1,5 +1,6 @@
 #pragma once
 // The whole game wired together: scene files, settings, the world and its systems.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -70,5 +71,6 @@ private:
 };
 
 std::string default_assets_dir();
+std::filesystem::path settings_file(const Options& options);  // --settings, or the preferences folder's file
 
 }  // namespace fc

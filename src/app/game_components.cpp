@@ -6,12 +6,28 @@
 #include "engine/registry.h"
 #include "links/ads_ids.h"
 #include "steps/cap_selection.h"
+#include "steps/copy_of_scene3.h"
+#include "steps/creat_fruit.h"
+#include "steps/create_sticker.h"
+#include "steps/drag.h"
+#include "steps/drag_sounds.h"
+#include "steps/filled_drink.h"
+#include "steps/finished_drink.h"
 #include "steps/glass_selection.h"
+#include "steps/particle_collision.h"
 #include "steps/scene1.h"
 #include "steps/scene2.h"
+#include "steps/scene3.h"
+#include "steps/select_falour.h"
+#include "steps/scene4.h"
+#include "steps/stra_selection.h"
+#include "steps/scene5.h"
 #include "ui/app_controller.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
+#include "ui/panel_dim.h"
+#include "ui/paused_menu.h"
+#include "ui/paused_menu1.h"
 #include "ui/rate_us.h"
 #include "ui/sound_controller.h"
 #include "ui/splash_helpers.h"
@@ -40,6 +56,22 @@ void register_game_components(engine::Registry& r) {
     r.add<Glass_Selection>("Glass_Selection");
     r.add<Scene2>("Scene2");
     r.add<Cap_Selection>("Cap_Selection");
+    r.add<Paused_Menu>("Paused_Menu");
+    r.add<Paused_Menu1>("Paused_Menu1");
+    r.add<PanelDim>("PanelDim");
+    r.add<Select_Falour>("Select_Falour");
+    r.add<Scene3>("Scene3");
+    r.add<CopyOfScene3>("CopyOfScene3");
+    r.add<Particle_Collision>("Particle_Collision");
+    r.add<Scene4>("Scene4");
+    r.add<Stra_Selection>("Stra_Selection");
+    r.add<Creat_fruit>("Creat_fruit");
+    r.add<create_sticker>("create_sticker");
+    r.add<Drag>("Drag");
+    r.add<Drag_Sounds>("Drag_Sounds");
+    r.add<Filled_Drink>("Filled_Drink");
+    r.add<Scene5>("Scene5");
+    r.add<FinishedDrink>("FinishedDrink");
 }
 
 }  // namespace fc

@@ -40,13 +40,6 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
     });
 }
 
-// The one place that works out the stored-settings file: the window and a headless run without
-// --settings both keep it in the game's preferences folder.
-fc::Options with_settings_file(fc::Options o) {
-    if (o.settings.empty()) o.settings = fc::device::preferences_file().string();
-    return o;
-}
-
 int run_headless(const fc::Options& options) {
     fc::device::HeadlessDevice device;
     fc::Game game(options, device);
@@ -86,7 +79,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        options = with_settings_file(options);
         return options.headless ? run_headless(options) : run_window(options);
     } catch (const fc::engine::SceneError& e) {
         std::cerr << "frostcup: bad game data: " << e.what() << "\n";

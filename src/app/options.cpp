@@ -9,7 +9,8 @@ namespace fc {
 
 const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
-           "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n";
+           "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
+           "                [--filling frames|particles]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -29,6 +30,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
+        else if (a == "--filling") {
+            if (!value(o.filling)) return false;
+            if (o.filling != "frames" && o.filling != "particles") { error = "--filling needs frames or particles"; return false; }
+        }
         else if (a == "--fps" || a == "--seed") {
             if (!value(v)) return false;
             long n = 0;

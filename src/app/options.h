@@ -17,6 +17,7 @@ struct Options {
     std::string dump_on_exit;
     std::optional<double> quit_after;  // seconds of game time
     bool log = false;          // echo the log to stderr
+    std::string filling = "frames";  // "particles": the glass fills by the drops that land in it
 };
 
 // Fills `out`; on a bad command line returns false with the message in `error`.

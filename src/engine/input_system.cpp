@@ -39,7 +39,11 @@ void InputSystem::input_phase() {
                 pointer_ = e.at;
                 held_ = true;
                 touches_ = {Touch{0, e.at, TouchPhase::Began}};
-                Object* target = hit(e.at);
+                // The letterbox bars show nothing, so a press there reaches nothing either:
+                // controls waiting off screen must not be pressed from outside the picture.
+                const Vec2 size = screen_size();
+                const bool on_picture = e.at.x >= 0 && e.at.y >= 0 && e.at.x <= size.x && e.at.y <= size.y;
+                Object* target = on_picture ? hit(e.at) : nullptr;
                 pressed_ = target ? target->id() : 0;
                 if (pressed_) deliver(pressed_, &Component::pointer_down);
                 break;
@@ -139,6 +143,8 @@ Object* InputSystem::hit(Vec2 s) const {
         } else {
             return;
         }
+        // A collider scaled to nothing, such as a button on a closed panel, takes no taps.
+        if (half.x <= 0 || half.y <= 0) return;
         Vec2 p{world_point.x, world_point.y};
         const Canvas* canvas = screen_canvas_of(o);
         if (canvas) p = {s.x * canvas->width / size.x, s.y * canvas->height / size.y};

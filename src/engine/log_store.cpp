@@ -10,7 +10,6 @@ void LogStore::add(LogLevel level, std::string text) {
     if (lines_.size() >= kMaxLines) {
         // Keep the first half (how the run started) and drop the oldest of the rest.
         lines_.erase(lines_.begin() + kMaxLines / 2);
-        ++dropped_;
     }
     lines_.push_back({level, std::move(text)});
 }

@@ -18,15 +18,13 @@ public:
     void add(LogLevel level, std::string text);
     const std::vector<LogLine>& lines() const { return lines_; }
     bool has(const std::string& text) const;   // a line with exactly this text
-    std::size_t dropped() const { return dropped_; }
     void set_echo(bool on) { echo_ = on; }     // also print each line to stderr
-    void clear() { lines_.clear(); dropped_ = 0; }
+    void clear() { lines_.clear(); }
 
 private:
     // NOTE: a fault repeated every frame must not grow memory without end.
     static constexpr std::size_t kMaxLines = 20000;
     std::vector<LogLine> lines_;
-    std::size_t dropped_ = 0;
     bool echo_ = false;
 };
 

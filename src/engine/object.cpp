@@ -1,5 +1,10 @@
 // Scene objects: names, activity, the tree and transforms.
+#include <cxxabi.h>
+
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <numbers>
 
 #include "engine/world.h"
@@ -9,6 +14,21 @@ namespace fc {
 using engine::World;
 
 World& engine::world_of(const Object& object) { return object.world_; }
+
+std::string type_name_of(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && plain ? plain.get() : type.name();
+    // The game's own namespaces say nothing to the reader of a log line.
+    std::string out;
+    for (std::size_t i = 0; i < name.size();) {
+        const bool word_starts = i == 0 || !(std::isalnum(static_cast<unsigned char>(name[i - 1])) || name[i - 1] == '_');
+        if (word_starts && name.compare(i, 4, "fc::") == 0) i += 4;
+        else if (name.compare(i, 23, "(anonymous namespace)::") == 0) i += 23;
+        else out += name[i++];
+    }
+    return out;
+}
 
 Object::Object(World& world, ObjectId id, std::string name) : world_(world), id_(id), name_(std::move(name)) {}
 Object::~Object() = default;

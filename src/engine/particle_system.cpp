@@ -95,12 +95,15 @@ void ParticleSystem::step(ParticleEmitter& e, float dt, const std::vector<Target
 
     if (!e.emitting_) return;
     e.emitted_for_ += dt;
-    e.carry_ += std::max(e.rate, 0.0f) * dt;
+    // Any rate and burst the data holds stay within the cap: no overflow, no NaN turned into a count.
+    const float rate = std::isfinite(e.rate) ? std::clamp(e.rate, 0.0f, static_cast<float>(kHardCap) * 1000.0f) : 0.0f;
+    e.carry_ = std::min(e.carry_ + rate * dt, static_cast<float>(kHardCap));
     const float whole = std::floor(e.carry_);
     e.carry_ -= whole;
-    const int owed = e.pending_burst_ + static_cast<int>(std::min(whole, static_cast<float>(kHardCap)));
+    const long long owed = std::clamp(static_cast<long long>(e.pending_burst_), 0LL, static_cast<long long>(kHardCap)) +
+                           static_cast<long long>(whole);
     e.pending_burst_ = 0;
-    emit(e, owed);
+    emit(e, static_cast<int>(std::min(owed, static_cast<long long>(kHardCap))));
     if (e.duration > 0 && e.emitted_for_ >= e.duration) e.emitting_ = false;
 }
 

@@ -27,6 +27,13 @@ void destroy(const ObjectRef& object) {
     if (Object* o = object.get()) o->destroy();
 }
 
+void destroy_every(std::string_view name) {
+    World& w = world();
+    w.for_each_in_tree_order([&](Object& o) {
+        if (o.name() == name) w.destroy_later(o);
+    });
+}
+
 void load_scene(std::string_view name) { world().request_load(name); }
 void load_scene(int build_index) { world().request_load(build_index); }
 int current_scene_index() { return world().current_index(); }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 
 #include "platform/component_table.h"
 
@@ -15,7 +14,6 @@ public:
     template <class T>
     void add(std::string name) {
         auto type = std::make_unique<ComponentType>(component_type<T>(name));
-        by_class_[std::type_index(typeid(T))] = type.get();
         types_[std::move(name)] = std::move(type);
     }
     const ComponentType* find(std::string_view name) const;
@@ -23,7 +21,6 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
-    std::map<std::type_index, const ComponentType*> by_class_;
 };
 
 }  // namespace fc::engine

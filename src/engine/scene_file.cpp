@@ -1,10 +1,14 @@
 #include "engine/scene_file.h"
 
+#include "engine/scene_compose.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "engine/field_kinds.h"
 
 namespace fc::engine {
 
@@ -24,32 +28,6 @@ bool is_number_list(const json& v, std::size_t min, std::size_t max) {
     return std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); });
 }
 
-bool is_hex_colour(const json& v) {
-    if (!v.is_string()) return false;
-    auto s = v.get<std::string>();
-    if (s.size() != 7 && s.size() != 9) return false;
-    return s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); });
-}
-
-const char* kind_name(FieldKind k) {
-    switch (k) {
-        case FieldKind::Int: return "a whole number";
-        case FieldKind::Float: return "a number";
-        case FieldKind::Bool: return "true or false";
-        case FieldKind::Text: return "a text";
-        case FieldKind::Vec2: return "a list of 2 numbers";
-        case FieldKind::Vec3: return "a list of 2 or 3 numbers";
-        case FieldKind::Color: return "a colour (\"#RRGGBB\" or a list of 3 or 4 numbers)";
-        case FieldKind::Object: return "an object name";
-        case FieldKind::ObjectList: return "a list of object names";
-        case FieldKind::Template: return "a template name";
-        case FieldKind::Sprite: return "a sprite name";
-        case FieldKind::SpriteList: return "a list of sprite names";
-        case FieldKind::Enum: return "one of the value names";
-    }
-    return "?";
-}
-
 // A reference to be checked once every name of the file is known.
 struct PendingRef {
     std::string where;
@@ -60,8 +38,8 @@ struct PendingRef {
 
 class Parser {
 public:
-    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites)
-        : file_(std::move(file)), registry_(registry), sprites_(sprites) {}
+    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read)
+        : file_(std::move(file)), origin_(file_), registry_(registry), sprites_(sprites), read_(read) {}
 
     SceneData parse(const std::string& name, const std::string& text) {
         SceneData scene;
@@ -74,6 +52,7 @@ public:
             fail("", "", "", std::string("malformed JSON: ") + e.what());
         }
         if (!doc.is_object()) fail("", "", "", "the file must hold a JSON object");
+        doc = compose_scene(doc, file_, read_);
         for (auto& [key, _] : doc.items())
             if (key != "objects" && key != "templates") fail("", "", "", "unknown key \"" + key + "\"");
         if (doc.contains("objects")) {
@@ -98,7 +77,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& object, const std::string& component, const std::string& field,
                            const std::string& message) const {
-        std::string text = file_;
+        std::string text = origin_;
         if (!object.empty()) text += ": object \"" + object + "\"";
         if (!component.empty()) text += ": component \"" + component + "\"";
         if (!field.empty()) text += ": field \"" + field + "\"";
@@ -117,11 +96,14 @@ private:
         if (!o.is_object()) fail("", "", "", "an object entry must be a JSON object");
         if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
             fail("", "", "", "an object without a name");
+        // Objects of an included piece name that piece, and the file that included it, in errors.
+        struct Restore { std::string& s; std::string old; ~Restore() { s = std::move(old); } } restore{origin_, origin_};
+        if (o.contains("__origin") && o["__origin"].is_string()) origin_ = o["__origin"].get<std::string>();
         ObjectData d;
         d.name = o["name"].get<std::string>();
         d.parent = parent;
         for (auto& [key, v] : o.items()) {
-            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "name" || key == "components" || key == "children" || key == "__origin") continue;
             if (key == "active" || key == "tag") {
                 if (key == "active" && !v.is_boolean()) fail(d.name, "", "active", "must be true or false");
                 if (key == "tag" && !v.is_string()) fail(d.name, "", "tag", "must be a text");
@@ -165,53 +147,23 @@ private:
     }
 
     void check_value(const std::string& object, const std::string& comp, const FieldSlot& slot, const json& v, int scope) {
-        auto wrong = [&] { fail(object, comp, slot.name, std::string("must be ") + kind_name(slot.kind)); };
-        auto where = file_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"";
-        auto sprite = [&](const json& e) {
-            if (e.is_null()) return;
-            if (!e.is_string()) wrong();
-            if (!sprites_.find(e.get<std::string>())) fail(object, comp, slot.name, "unknown sprite \"" + e.get<std::string>() + "\"");
-        };
-        auto object_name = [&](const json& e) {
-            if (e.is_null()) return;
-            if (!e.is_string()) wrong();
-            refs_.push_back({where, e.get<std::string>(), scope, false});
-        };
-        switch (slot.kind) {
-            case FieldKind::Int: if (!v.is_number_integer()) wrong(); break;
-            case FieldKind::Float: if (!v.is_number()) wrong(); break;
-            case FieldKind::Bool: if (!v.is_boolean()) wrong(); break;
-            case FieldKind::Text: if (!v.is_string()) wrong(); break;
-            case FieldKind::Vec2: if (!is_number_list(v, 2, 2)) wrong(); break;
-            case FieldKind::Vec3: if (!is_number_list(v, 2, 3)) wrong(); break;
-            case FieldKind::Color: if (!is_number_list(v, 3, 4) && !is_hex_colour(v)) wrong(); break;
-            case FieldKind::Object: object_name(v); break;
-            case FieldKind::ObjectList:
-                if (!v.is_array()) wrong();
-                for (auto& e : v) object_name(e);
-                break;
-            case FieldKind::Template:
-                if (v.is_null()) break;
-                if (!v.is_string()) wrong();
-                refs_.push_back({where, v.get<std::string>(), scope, true});
-                break;
-            case FieldKind::Sprite: sprite(v); break;
-            case FieldKind::SpriteList:
-                if (!v.is_array()) wrong();
-                for (auto& e : v) sprite(e);
-                break;
-            case FieldKind::Enum: {
-                int n = static_cast<int>(slot.enum_names.size());
-                if (v.is_number_integer()) {
-                    if (v.get<long long>() < 0 || v.get<long long>() >= n) wrong();
-                } else if (!v.is_string() ||
-                           std::find(slot.enum_names.begin(), slot.enum_names.end(), v.get<std::string>()) == slot.enum_names.end()) {
-                    std::string names;
-                    for (auto& e : slot.enum_names) names += (names.empty() ? "" : ", ") + e;
-                    fail(object, comp, slot.name, "must be one of: " + names);
-                }
-                break;
+        struct Check : FieldCheck {
+            Check(Parser& p, const std::string& object, const std::string& comp, const FieldSlot& slot, int scope)
+                : FieldCheck(slot), p(p), object(object), comp(comp), scope(scope) {}
+            bool sprite_known(const std::string& name) const override { return p.sprites_.find(name).has_value(); }
+            void refer(const std::string& name, bool is_template) override {
+                p.refs_.push_back({p.origin_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"", name,
+                                   scope, is_template});
             }
+            Parser& p;
+            const std::string& object;
+            const std::string& comp;
+            int scope;
+        } check(*this, object, comp, slot, scope);
+        try {
+            slot.kind->check(v, check);
+        } catch (const BadFieldValue& e) {
+            fail(object, comp, slot.name, e.what());
         }
     }
 
@@ -233,8 +185,10 @@ private:
     }
 
     std::string file_;
+    std::string origin_;  // the file the object being read comes from
     const Registry& registry_;
     const SpriteCatalogue& sprites_;
+    const IncludeReader& read_;
     std::vector<PendingRef> refs_;
 };
 
@@ -246,15 +200,6 @@ int SceneData::template_index(const std::string& n) const {
     return -1;
 }
 
-SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites) {
-    return Parser(file, registry, sprites).parse(name, text);
-}
-
-void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
-    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
-}
-
 static std::string read_text(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(file.string() + ": cannot be read");
@@ -263,18 +208,37 @@ static std::string read_text(const fs::path& file) {
     return s.str();
 }
 
-void SceneCatalogue::load_folder(const fs::path& dir) {
+SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
+                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read) {
+    if (read) return Parser(file, registry, sprites, read).parse(name, text);
+    // Without a reader, included pieces are looked for beside the file.
+    const fs::path folder = fs::path(file).parent_path();
+    IncludeReader beside = [folder](const std::string& relative) { return read_text(folder / relative); };
+    return Parser(file, registry, sprites, beside).parse(name, text);
+}
+
+void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
+}
+
+void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
     const fs::path list_file = dir / "build.json";
     json list = json::parse(read_text(list_file), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
+    if (list.empty()) throw SceneError(list_file.string() + ": the build list is empty; it must name the splash scene first");
+    int number = 0;
     for (auto& entry : list) {
+        const std::string at = list_file.string() + ": entry " + std::to_string(++number);
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
-            throw SceneError(list_file.string() + ": each entry needs a \"name\" and a \"file\"");
+            throw SceneError(at + ": needs a \"name\" and a \"file\"");
         const std::string file = entry["file"].get<std::string>();
+        const std::string named = at + " (\"" + entry["name"].get<std::string>() + "\"): \"file\"";
+        if (file.empty()) throw SceneError(named + " is empty");
         // Scene files are named by the build list, so keep them inside the scene folder.
-        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with("."))
-            throw SceneError(list_file.string() + ": file \"" + file + "\" must be a plain file name in " + dir.string());
+        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
+            file.find('\0') != std::string::npos)
+            throw SceneError(named + " must be a plain file name in " + dir.string());
         add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
     }
 }

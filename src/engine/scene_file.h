@@ -12,7 +12,7 @@
 // A field naming an object holds the object's name in the same file (templates look inside
 // themselves first); sprite fields hold sprite names; template fields hold template names.
 // Everything is checked when the file loads; a bad file raises SceneError naming the file,
-// the object and the field.
+// the object and the field. Shared pieces and repeated entries: see scene_compose.h.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/registry.h"
+#include "engine/scene_compose.h"
 #include "engine/sprite_catalogue.h"
 #include "platform/types.h"
 
@@ -65,16 +66,18 @@ struct SceneData {
     int template_index(const std::string& name) const;
 };
 
-// Parses and checks one scene file's text; `file` names it in error messages.
+// Parses and checks one scene file's text; `file` names it in error messages. Included pieces
+// are read through `read`, or from the file's own folder when it is empty.
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites);
+                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read = {});
 
 // The build list: scene names in build order, each with its parsed file.
 class SceneCatalogue {
 public:
     SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}
     // Reads build.json and every scene file it lists; raises SceneError on the first bad one.
-    void load_folder(const std::filesystem::path& scene_dir);
+    // `instead` names, per scene, another file of the folder to read for it (a variant).
+    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends
     int count() const { return static_cast<int>(scenes_.size()); }
     int index_of(std::string_view name) const;  // letter case ignored; -1 when unknown

@@ -85,9 +85,4 @@ int Scheduler::running_sequences() const {
     return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](auto& r) { return r->handle && !r->cancelled; }));
 }
 
-int Scheduler::running_sequences_of(std::uint64_t component) const {
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(),
-                                          [&](auto& r) { return r->component == component && r->handle && !r->cancelled; }));
-}
-
 }  // namespace fc::engine

@@ -27,7 +27,6 @@ public:
 
     int running_sequences() const;
     int pending_calls() const { return static_cast<int>(calls_.size()); }
-    int running_sequences_of(std::uint64_t component) const;
 
 private:
     struct Running {

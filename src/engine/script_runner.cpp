@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -16,12 +17,22 @@ using nlohmann::json;
 
 namespace {
 
+// A finite decimal number, the whole text of it and nothing more ("1e5" and "2.5" are numbers).
 bool number(const std::string& s, double& out) {
     if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+    auto [end, ec] = std::from_chars(first, s.data() + s.size(), out, std::chars_format::general);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+// A whole number in decimal digits, within [least, most].
+bool whole(const std::string& s, long long least, long long most, long long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, 10);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && out >= least && out <= most;
+}
+
+constexpr double longest_step_seconds = 24 * 60 * 60;
+constexpr double farthest_pixel = 1e6;  // pointer steps stay within this of the screen
 
 // How many arguments each verb takes: {least, most}; -1 means the rest of the line.
 const std::map<std::string, std::pair<int, int>>& verbs() {
@@ -48,7 +59,8 @@ bool matches(const json& actual, const std::string& expected, double tolerance) 
 
 }  // namespace
 
-ScriptResult ScriptRunner::parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out) {
+ScriptResult ScriptRunner::parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out,
+                                 double frame_seconds) {
     std::istringstream in(text);
     std::string line;
     int number_of_line = 0;
@@ -58,8 +70,9 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
         std::istringstream words(line);
         ScriptStep step;
         step.line = number_of_line;
-        if (!(words >> step.verb) || step.verb.starts_with("#")) continue;
         auto where = file + ":" + std::to_string(number_of_line) + ": ";
+        if (line.find('\0') != std::string::npos) return {2, where + "the line holds a NUL character"};
+        if (!(words >> step.verb) || step.verb.starts_with("#")) continue;
         auto it = verbs().find(step.verb);
         if (it == verbs().end()) return {2, where + "unknown step \"" + step.verb + "\""};
         std::string w;
@@ -73,16 +86,30 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
         const int n = static_cast<int>(step.args.size());
         if (n < least || (most >= 0 && n > most)) return {2, where + "wrong number of arguments for \"" + step.verb + "\""};
         double v = 0;
-        if ((step.verb == "wait" || step.verb == "frames") && (!number(step.args[0], v) || v < 0))
-            return {2, where + "\"" + step.verb + "\" needs a number that is not negative"};
-        if ((step.verb == "move" || (step.verb == "down" && n == 2)) && (!number(step.args[0], v) || !number(step.args[1], v)))
-            return {2, where + "\"" + step.verb + "\" needs X and Y in screen pixels"};
+        const long long most_frames = static_cast<long long>(longest_step_seconds / frame_seconds);
+        if (step.verb == "wait") {
+            if (!number(step.args[0], v) || v < 0 || v > longest_step_seconds)
+                return {2, where + "\"wait\" needs seconds from 0 to " + std::to_string(static_cast<int>(longest_step_seconds))};
+            // Counted in frames of the fixed clock, so that a paused game (time scale 0) ends too.
+            step.frames = std::llround(std::ceil(v / frame_seconds - 1e-6));
+        }
+        if (step.verb == "frames" && !whole(step.args[0], 0, most_frames, step.frames))
+            return {2, where + "\"frames\" needs a whole number from 0 to " + std::to_string(most_frames) + " (a day)"};
+        if (step.verb == "move" || (step.verb == "down" && n == 2)) {
+            if (!number(step.args[0], step.x) || !number(step.args[1], step.y) || std::abs(step.x) > farthest_pixel ||
+                std::abs(step.y) > farthest_pixel)
+                return {2, where + "\"" + step.verb + "\" needs X and Y in screen pixels"};
+        }
         if ((step.verb == "key" || step.verb == "key_down" || step.verb == "key_up") && step.args[0] != "back")
             return {2, where + "the only key is \"back\""};
-        if (step.verb == "send" && n == 3 && (!number(step.args[2], v) || v != std::floor(v)))
-            return {2, where + "the argument of \"send\" must be a whole number"};
-        if (step.verb == "expect" && step.args[0] != "log.has" && n == 3 && !number(step.args[2], v))
-            return {2, where + "the tolerance of \"expect\" must be a number"};
+        long long argument = 0;
+        if (step.verb == "send" && n == 3) {
+            if (!whole(step.args[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), argument))
+                return {2, where + "the argument of \"send\" must be a whole number that fits 32 bits"};
+            step.argument = static_cast<int>(argument);
+        }
+        if (step.verb == "expect" && step.args[0] != "log.has" && n == 3 && (!number(step.args[2], step.tolerance) || step.tolerance < 0))
+            return {2, where + "the tolerance of \"expect\" must be a number that is not negative"};
         out.push_back(std::move(step));
     }
     return {};
@@ -91,7 +118,7 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
 ScriptResult ScriptRunner::run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host) {
     for (const ScriptStep& s : steps) {
         const std::string where = file + ":" + std::to_string(s.line) + ": ";
-        auto frames = [&](long n) { for (long i = 0; i < n; ++i) host.step_frame(); };
+        auto frames = [&](long long n) { for (long long i = 0; i < n; ++i) host.step_frame(); };
         auto point_of = [&](const std::string& name, Vec2& at) -> bool {
             ObjectRef o = host.world().find(name);
             if (!o) return false;
@@ -100,10 +127,9 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
         };
         Vec2 at;
         if (s.verb == "wait") {
-            // Counted in frames of the fixed clock, so that a paused game (time scale 0) ends too.
-            frames(std::lround(std::ceil(std::stod(s.args[0]) / host.frame_seconds() - 1e-6)));
+            frames(s.frames);
         } else if (s.verb == "frames") {
-            frames(std::stol(s.args[0]));
+            frames(s.frames);
         } else if (s.verb == "tap" || (s.verb == "down" && s.args.size() == 1)) {
             if (!point_of(s.args[0], at)) return {1, where + s.verb + ": no active object named \"" + s.args[0] + "\""};
             host.input().pointer_down(at);
@@ -113,7 +139,7 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
                 frames(1);
             }
         } else if (s.verb == "down" || s.verb == "move") {
-            Vec2 p{std::stof(s.args[0]), std::stof(s.args[1])};
+            Vec2 p{static_cast<float>(s.x), static_cast<float>(s.y)};
             if (s.verb == "down") host.input().pointer_down(p); else host.input().pointer_move(p);
             frames(1);
         } else if (s.verb == "up") {
@@ -127,7 +153,7 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
         } else if (s.verb == "send") {
             ObjectRef o = host.world().find(s.args[0]);
             if (!o) return {1, where + "send: no active object named \"" + s.args[0] + "\""};
-            if (s.args.size() == 3) host.world().send(*o, s.args[1], std::stoi(s.args[2]));
+            if (s.args.size() == 3) host.world().send(*o, s.args[1], s.argument);
             else host.world().send(*o, s.args[1], std::nullopt);
         } else if (s.verb == "load") {
             // As the game asks for a load: it happens at the end of the next frame.
@@ -151,8 +177,7 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
                 expected = s.rest;
                 ok = actual.get<bool>();
             } else {
-                double tolerance = s.args.size() == 3 ? std::stod(s.args[2]) : 1e-4;
-                ok = matches(actual, expected, tolerance);
+                ok = matches(actual, expected, s.tolerance);
             }
             if (!ok)
                 return {1, where + "expect " + path + ": expected " + expected + ", got " +

@@ -36,6 +36,11 @@ struct ScriptStep {
     std::string verb;
     std::vector<std::string> args;
     std::string rest;  // everything after the verb's first argument (for log.has)
+    // Read and range-checked when the script is parsed:
+    long long frames = 0;         // of wait and frames
+    double x = 0, y = 0;          // of down X Y and move X Y
+    int argument = 0;             // of send with an argument
+    double tolerance = 1e-4;      // of expect
 };
 
 struct ScriptResult {
@@ -45,8 +50,11 @@ struct ScriptResult {
 
 class ScriptRunner {
 public:
-    // Parses the whole script first; a bad line fails before anything runs.
-    static ScriptResult parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out);
+    // Parses the whole script first; a bad line fails before anything runs (exit code 2). Every
+    // number is read whole and checked; no step may run for more than a day of game time at
+    // `frame_seconds` a frame.
+    static ScriptResult parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out,
+                              double frame_seconds = 1.0 / 60);
     static ScriptResult run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host);
 };
 

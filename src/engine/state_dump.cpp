@@ -1,5 +1,7 @@
 #include "engine/state_dump.h"
 
+#include <charconv>
+
 #include "engine/input_system.h"
 #include "engine/settings_store.h"
 
@@ -69,8 +71,9 @@ static json walk(json v, const std::string& rest) {
         std::string part = rest.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
         at = dot == std::string::npos ? rest.size() : dot + 1;
         if (v.is_array() && !part.empty() && std::all_of(part.begin(), part.end(), ::isdigit)) {
-            std::size_t i = std::stoul(part);
-            v = i < v.size() ? v[i] : json();
+            std::size_t i = 0;
+            auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), i);
+            v = ec == std::errc() && end == part.data() + part.size() && i < v.size() ? v[i] : json();
         } else if (v.is_object() && v.contains(part)) {
             v = v[part];
         } else {

@@ -55,6 +55,13 @@ void write(Object& o, const TweenRequest& r, Vec3 v) {
     }
 }
 
+// The request's value on its given axes, `v` on the others.
+Vec3 given_value(Vec3 v, const TweenRequest& r) {
+    for (int i = 0; i < 3; ++i)
+        if (auto& a = axis(r.value, i)) axis(v, i) = *a;
+    return v;
+}
+
 double finite_or_zero(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 }  // namespace
@@ -62,16 +69,23 @@ double finite_or_zero(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 bool TweenSystem::request(ObjectId object, const TweenRequest& r, tween::Completion done) {
     for (const Tween& t : tweens_)
         if (!t.over && t.object == object && t.request == r) return false;
-    tweens_.push_back(Tween{object, r, std::move(done), world_.game_time()});
+    Tween& t = tweens_.emplace_back(Tween{object, r, std::move(done), world_.game_time()});
+    // A from-tween shows its from-value at once, not only once its delay is over; unless
+    // something moves the object meanwhile, it then returns to where the object stood now.
+    Object* o = world_.object(object);
+    if (o && r.target == TweenTarget::from && (r.kind == Kind::move || r.kind == Kind::scale || r.kind == Kind::rotate)) {
+        t.rest = read(*o, r);
+        write(*o, r, given_value(*t.rest, r));
+        t.placed = read(*o, r);
+    }
     return true;
 }
 
 void TweenSystem::start(Tween& t, Object& o) {
     const TweenRequest& r = t.request;
-    const Vec3 now = read(o, r);
-    Vec3 given = now;
-    for (int i = 0; i < 3; ++i)
-        if (auto& v = axis(r.value, i)) axis(given, i) = *v;
+    const Vec3 seen = read(o, r);
+    const Vec3 now = t.rest && seen == t.placed ? *t.rest : seen;
+    const Vec3 given = given_value(now, r);
     t.from = now;
     t.to = now;
     switch (r.kind) {
@@ -121,15 +135,18 @@ bool TweenSystem::apply(Tween& t, Object& o, double now) {
         }
         case Kind::jump: {
             const float e = finished ? 1.0f : ease_value(r.ease, q);
-            for (int i = 0; i < 3; ++i) axis(v, i) = axis(t.from, i) + (axis(t.to, i) - axis(t.from, i)) * e;
+            for (int i = 0; i < 3; ++i) axis(v, i) = finished ? axis(t.to, i) : axis(t.from, i) + (axis(t.to, i) - axis(t.from, i)) * e;
             const float hop = e * static_cast<float>(std::max(1, r.jumps));
             const float f = hop - std::floor(hop);
             if (!finished) v.y += r.height * 4 * f * (1 - f);
             break;
         }
         default:
+            // A finished tween writes its end value itself: from + (to - from) * 1 can miss it by
+            // a rounding step.
             for (int i = 0; i < 3; ++i)
-                if (writes(r, i)) axis(v, i) = ease_between(r.ease, axis(t.from, i), axis(t.to, i), q);
+                if (writes(r, i))
+                    axis(v, i) = finished ? axis(back ? t.from : t.to, i) : ease_between(r.ease, axis(t.from, i), axis(t.to, i), q);
     }
     write(o, r, v);
     return finished;
@@ -185,7 +202,7 @@ void TweenSystem::advance(float frame_time) {
     std::erase_if(animations_, [&](std::uint64_t id) { return !world_.component(id); });
     for (std::uint64_t id : std::vector<std::uint64_t>(animations_)) {
         auto* a = dynamic_cast<Animation*>(world_.component(id));
-        if (a && a->is_playing() && a->self().active()) a->advance(frame_time);
+        if (a && a->is_playing() && a->self().active()) world_.guard_event(*a, "animation", [&] { a->advance(frame_time); });
     }
 }
 

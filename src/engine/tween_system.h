@@ -2,6 +2,7 @@
 // The tween step of the frame (step 5): moves the running tweens, starts those whose delay is
 // over, runs the completion calls of those that finished, then advances the animations.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/world.h"
@@ -55,6 +56,8 @@ private:
         double duration = 0;
         double legs = 1;                  // runs before it ends; infinity for no end
         Vec3 from{}, to{};                // start and end values on the given axes
+        std::optional<Vec3> rest{};       // a from-tween: where the object stood when asked
+        Vec3 placed{};                    // and the from-value it was put at then
     };
     void start(Tween& t, Object& o);
     bool apply(Tween& t, Object& o, double now);  // true when it has finished

@@ -65,7 +65,6 @@ public:
     int current_index() const { return current_index_; }
     std::string current_name() const;
     const SceneCatalogue& scenes() const { return scenes_; }
-    unsigned load_generation() const { return load_generation_; }
 
     // Objects
     Object* object(ObjectId id) const;
@@ -78,7 +77,6 @@ public:
     const std::vector<ObjectId>& roots() const { return roots_; }
     void for_each_in_tree_order(const std::function<void(Object&)>& visit) const;
     void for_each_active_in_tree_order(const std::function<void(Object&)>& visit) const;  // skips inactive branches
-    std::size_t object_count() const { return objects_.size(); }
     Component* component(std::uint64_t id) const;
     void set_active(Object& object, bool on);
     void set_parent(Object& child, Object* parent, bool keep_world);

@@ -1,6 +1,5 @@
 #include "links/ads_ids.h"
 
-#include "links/build_settings.h"
 #include "platform/ads.h"
 #include "platform/app.h"
 

@@ -2,17 +2,20 @@
 // Publishes the outside addresses that the menus open, and starts the video-ads service.
 #include <string>
 
+#include "links/build_settings.h"
 #include "platform/component_table.h"
 
 namespace fc {
 
 class AdsIds : public Component {
 public:
-    std::string videoAdsId;
+    // The build settings fill these; scene data names no address, so every button that opens
+    // one opens the same.
+    std::string videoAdsId = build::video_ads_id;
     static std::string appId;
     static std::string PrivacyPolicy;
-    std::string myprivacypolicy;
-    std::string moreGamesPlayStore;
+    std::string myprivacypolicy = build::privacy_policy;
+    std::string moreGamesPlayStore = build::more_games;
     static std::string moreGames;
 
     void created() override;

@@ -1,5 +1,5 @@
 #pragma once
-// References from scene data to pictures and to template objects.
+// References from scene data to pictures, sounds and template objects.
 #include <string>
 
 namespace fc {
@@ -18,6 +18,14 @@ struct Template {
     unsigned scene = 0;    // which load it belongs to; stale after another scene loads
     std::string name;
     bool empty() const { return id < 0; }
+};
+
+// A sound file under the assets folder ("sound/click.wav"). An empty clip plays nothing.
+struct AudioClip {
+    std::string path;
+    bool empty() const { return path.empty(); }
+    operator const std::string&() const { return path; }  // where the sound is read from
+    friend bool operator==(const AudioClip&, const AudioClip&) = default;
 };
 
 }  // namespace fc

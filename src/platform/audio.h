@@ -2,6 +2,7 @@
 // Sound sources on scene objects and the one volume for everything the game plays.
 #include <string>
 
+#include "platform/assets.h"
 #include "platform/component_table.h"
 
 namespace fc {
@@ -12,7 +13,7 @@ namespace engine { class AudioSystem; }
 // loop stops playing once its length has passed in game time. Deactivating the object stops it.
 class AudioSource : public Component {
 public:
-    std::string clip;
+    AudioClip clip;
     bool loop = false;
     bool play_on_start = false;
     float volume = 1;          // kept for the scene data; the device mixes every voice alike
@@ -28,7 +29,9 @@ public:
         t.field("clip", &AudioSource::clip)
             .field("loop", &AudioSource::loop)
             .field("play_on_start", &AudioSource::play_on_start)
-            .field("volume", &AudioSource::volume);
+            .field("volume", &AudioSource::volume)
+            .op("Play", &AudioSource::play)
+            .op("Stop", &AudioSource::stop);
     }
 
 private:

@@ -18,13 +18,17 @@
 
 namespace fc {
 
-enum class FieldKind { Int, Float, Bool, Text, Vec2, Vec3, Color, Object, ObjectList, Template, Sprite, SpriteList, Enum };
+// How scene files set one kind of field: checked, read and copied by the scene layer, which
+// holds one row per field type (src/engine/field_kinds.cpp).
+struct FieldKind;
+template <class V> const FieldKind& field_kind();  // NOTE: a type without a row fails to link
+const FieldKind& enum_field_kind();                 // every enum, stored as int, set by value name
 
 struct FieldSlot {
     std::string name;
-    FieldKind kind;
+    const FieldKind* kind;
     std::function<void*(Component&)> address;  // points at the member; kind says its type
-    std::vector<std::string> enum_names;       // for Enum: the name of each value, from 0
+    std::vector<std::string> enum_names;       // for enums: the name of each value, from 0
 };
 
 struct OperationSlot {
@@ -54,20 +58,6 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> make;
 };
 
-template <class V> struct FieldKindOf;
-template <> struct FieldKindOf<int> { static constexpr FieldKind kind = FieldKind::Int; };
-template <> struct FieldKindOf<float> { static constexpr FieldKind kind = FieldKind::Float; };
-template <> struct FieldKindOf<bool> { static constexpr FieldKind kind = FieldKind::Bool; };
-template <> struct FieldKindOf<std::string> { static constexpr FieldKind kind = FieldKind::Text; };
-template <> struct FieldKindOf<Vec2> { static constexpr FieldKind kind = FieldKind::Vec2; };
-template <> struct FieldKindOf<Vec3> { static constexpr FieldKind kind = FieldKind::Vec3; };
-template <> struct FieldKindOf<Color> { static constexpr FieldKind kind = FieldKind::Color; };
-template <> struct FieldKindOf<ObjectRef> { static constexpr FieldKind kind = FieldKind::Object; };
-template <> struct FieldKindOf<List<ObjectRef>> { static constexpr FieldKind kind = FieldKind::ObjectList; };
-template <> struct FieldKindOf<Template> { static constexpr FieldKind kind = FieldKind::Template; };
-template <> struct FieldKindOf<Sprite> { static constexpr FieldKind kind = FieldKind::Sprite; };
-template <> struct FieldKindOf<List<Sprite>> { static constexpr FieldKind kind = FieldKind::SpriteList; };
-
 // Enum fields are stored as int; an enum type takes part by offering
 // `std::span<const std::string_view> enum_names(E)` next to its declaration.
 template <class T>
@@ -81,9 +71,9 @@ public:
             static_assert(sizeof(V) == sizeof(int), "enum fields must be int-sized");
             std::vector<std::string> names;
             for (auto n : enum_names(V{})) names.emplace_back(n);
-            t_.fields.push_back({std::move(name), FieldKind::Enum, address_of(member), std::move(names)});
+            t_.fields.push_back({std::move(name), &enum_field_kind(), address_of(member), std::move(names)});
         } else {
-            t_.fields.push_back({std::move(name), FieldKindOf<V>::kind, address_of(member), {}});
+            t_.fields.push_back({std::move(name), &field_kind<V>(), address_of(member), {}});
         }
         return *this;
     }

@@ -61,7 +61,9 @@ public:
             .field("sprite", &ParticleEmitter::sprite)
             .field("order", &ParticleEmitter::order)
             .field("max_particles", &ParticleEmitter::max_particles)
-            .field("collision_layer", &ParticleEmitter::collision_layer);
+            .field("collision_layer", &ParticleEmitter::collision_layer)
+            .op("Play", &ParticleEmitter::play)
+            .op("Stop", &ParticleEmitter::stop);
     }
 
 private:

@@ -67,7 +67,6 @@ public:
     void set_parent(const ObjectRef& parent, bool keep_world = true);
     int child_count() const { return static_cast<int>(children_.size()); }
     ObjectRef child(int index) const;          // raises Fault outside the children
-    const std::vector<ObjectId>& child_ids() const { return children_; }
     int sibling_index() const;
     void set_sibling_index(int index);         // clamped to the siblings' range
     void set_last_sibling();
@@ -95,7 +94,6 @@ public:
     void keep_across_loads();                  // survives scene loads from now on
     bool kept_across_loads() const { return kept_; }
     void destroy();                            // takes effect at the end of the frame
-    bool destroy_pending() const { return destroy_pending_; }
 
 private:
     friend class engine::World;
@@ -156,6 +154,9 @@ private:
     bool first_frame_done_ = false;
 };
 
+// A class's name as the code spells it ("AudioSource"), for error lines.
+std::string type_name_of(const std::type_info& type);
+
 template <class T> T* Object::get() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -164,7 +165,7 @@ template <class T> T* Object::get() const {
 
 template <class T> T& Object::need() const {
     if (auto* t = get<T>()) return *t;
-    throw Fault("object \"" + name_ + "\" has no " + typeid(T).name() + " component");
+    throw Fault("object \"" + name_ + "\" has no " + type_name_of(typeid(T)) + " component");
 }
 
 }  // namespace fc

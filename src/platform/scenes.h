@@ -13,6 +13,7 @@ ObjectRef copy(const Template& t, Vec3 world_point);  // at that world point, no
 ObjectRef copy(const Template& t);          // at the template's own place and rotation
 ObjectRef copy(const Object& original);     // a live object, at its own place
 void destroy(const ObjectRef& object);      // at the end of the frame; empty refs are ignored
+void destroy_every(std::string_view name);  // every object of that exact name, active or not
 
 void load_scene(std::string_view name);     // at the end of the frame; letter case ignored
 void load_scene(int build_index);           // at the end of the frame

@@ -102,25 +102,35 @@ bool is_running(const ObjectRef& object, Kind kind);    // one of that kind is w
 
 }  // namespace tween
 
-// What an Animation plays, each around where the object stands when it plays:
-// bob moves by amplitude * sin, sway turns by amplitude * sin (degrees), pulse grows the
-// scale by up to amplitude and back, spin turns amplitude degrees every period.
-enum class AnimationClip : int { bob = 0, spin = 1, pulse = 2, sway = 3 };
+// What an Animation plays. The looping clips move around where the object stands when it
+// plays: bob moves by amplitude * sin, sway turns by amplitude * sin (degrees), pulse grows
+// the scale by up to amplitude and back, spin turns amplitude degrees every period.
+// The one-way clips run once, over `period` seconds along `ease`, from the value the target
+// has when the animation first plays to `to`: fill_to the fill of the target's UIImage (to.x),
+// scale_to the target's local scale.
+enum class AnimationClip : int { bob = 0, spin = 1, pulse = 2, sway = 3, fill_to = 4, scale_to = 5 };
 std::span<const std::string_view> enum_names(AnimationClip);
 
-// A looping animation set up in scene data. It adds its motion to whatever else moves the
-// object, advances in the tween step while playing and its object is active, and a pause
-// keeps its place so that play() goes on from there.
+// An animation set up in scene data. A looping clip adds its motion to whatever else moves
+// the object; a one-way clip sets the value. It advances in the tween step while playing and
+// its object is active, and a pause keeps its place so that play() goes on from there. A
+// one-way clip that arrives sends `end_message` to `end_target` once (a drink that is empty).
 class Animation : public Component {
 public:
     AnimationClip clip = AnimationClip::bob;
     Vec3 amplitude{0, 0.1f, 0};
-    float period = 1;                      // seconds per cycle
+    float period = 1;                      // seconds per cycle, or of the whole one-way clip
     bool play_on_start = true;
+    ObjectRef target;                      // what a one-way clip changes; empty: its own object
+    Vec3 to{};
+    Ease ease = Ease::linear;
+    ObjectRef end_target;                  // may be empty: nothing is sent
+    std::string end_message;
 
     void play();                           // NOTE: raises Fault when no tween step runs
     void pause();
     bool is_playing() const { return playing_; }
+    bool arrived() const { return arrived_; }
     float clock() const { return time_; }  // seconds played so far
 
     void first_frame() override;
@@ -131,12 +141,22 @@ public:
             .field("amplitude", &Animation::amplitude)
             .field("period", &Animation::period)
             .field("play_on_start", &Animation::play_on_start)
+            .field("target", &Animation::target)
+            .field("to", &Animation::to)
+            .field("ease", &Animation::ease)
+            .field("end_target", &Animation::end_target)
+            .field("end_message", &Animation::end_message)
             .op("Play", &Animation::play)
             .op("Pause", &Animation::pause);
     }
 
 private:
+    void advance_one_way(float before);
+
     bool playing_ = false;
+    bool arrived_ = false;
+    bool has_start_ = false;
+    Vec3 start_{};                         // the target's value when the one-way clip began
     float time_ = 0;
 };
 

@@ -5,11 +5,10 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/physics.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
 #include "platform/sprite.h"
-#include "platform/ui.h"
+#include "ui/button_lock.h"
 
 namespace fc {
 
@@ -66,19 +65,8 @@ void MainMenuButton::HideAllPanel() {
     RateUs->set_active(false);
 }
 
-void MainMenuButton::set_buttons(bool on) {
-    // Every kind of input component a menu button may carry, in a fixed order.
-    for (const ObjectRef& button : Buttons) {
-        Object& o = *button;
-        if (auto* c = o.get<Collider2D>()) c->enabled = on;
-        if (auto* b = o.get<UIButton>()) b->enabled = on;
-        if (auto* c = o.get<BoxCollider>()) c->enabled = on;
-        if (auto* b = o.get<SpriteButton>()) b->enabled = on;
-    }
-}
-
-void MainMenuButton::DisableAllButtons() { set_buttons(false); }
-void MainMenuButton::EnableAllButons() { set_buttons(true); }
+void MainMenuButton::DisableAllButtons() { set_buttons_pressable(Buttons, false); }
+void MainMenuButton::EnableAllButons() { set_buttons_pressable(Buttons, true); }
 void MainMenuButton::ExitApplication() { app::quit(); }
 void MainMenuButton::PrivacyPolicy() { app::open_address(AdsIds::PrivacyPolicy); }
 

@@ -52,9 +52,6 @@ public:
             .op("playgame", &MainMenuButton::playgame)
             .op("loadnextlevel", &MainMenuButton::loadnextlevel);
     }
-
-private:
-    void set_buttons(bool on);
 };
 
 }  // namespace fc

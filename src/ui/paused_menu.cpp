@@ -1,21 +1,97 @@
 #include "ui/paused_menu.h"
 
+#include "links/ads_ids.h"
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/scenes.h"
+#include "platform/settings.h"
 #include "platform/sprite.h"
 #include "platform/tween.h"
+#include "ui/button_lock.h"
 
 namespace fc {
 
 void open_step_pause_panel() {
     tween::scale_to(find("P_Bg"), {1, 1, 1}, {.seconds = 0.5f, .delay = 0.5f, .ease = Ease::easeOutBack});
-    find("Paused_Menu")->need<SpriteButton>().enabled = false;
-    find("P_Resume_X")->need<SpriteButton>().enabled = true;
+    set_pause_buttons(true);
 }
 
 void close_step_pause_panel() {
     tween::scale_to(find("P_Bg"), {0, 0, 0}, {.seconds = 0.5f, .ease = Ease::easeInBack});
-    find("Paused_Menu")->need<SpriteButton>().enabled = true;
-    find("P_Resume_X")->need<SpriteButton>().enabled = false;
+    set_pause_buttons(false);
 }
+
+void set_pause_buttons(bool paused) {
+    find("Paused_Menu")->need<SpriteButton>().enabled = !paused;
+    find("P_Resume_X")->need<SpriteButton>().enabled = paused;
+}
+
+// The scene cannot know whether the player switched sound off in an earlier scene, so the
+// panel looks at the volume itself; the stored key is for the main menu.
+void Paused_Menu::created() { show_sound_buttons(audio::volume() > 0); }
+
+void Paused_Menu::show_sound_buttons(bool sound_on) {
+    soundOn->set_active(!sound_on);
+    soundOff->set_active(sound_on);
+}
+
+void Paused_Menu::PanelOff() {
+    log_error("cross button + resume");
+    call_later("_delay", 0.2f);
+}
+
+void Paused_Menu::_delay() {
+    self().set_active(false);
+    settings::write_int("pause", 0);
+    set_time_scale(1);
+}
+
+void Paused_Menu::enable_sounds() {
+    audio::set_volume(1);
+    show_sound_buttons(true);
+    settings::write_int("sounds", 1);
+}
+
+void Paused_Menu::Disable_sounds() {
+    audio::set_volume(0);
+    show_sound_buttons(false);
+    settings::write_int("sounds", 0);
+}
+
+void Paused_Menu::Home_Fun() {
+    log_info("Go to the Home Screen (MainMenu)");
+    call_later("_delay", 0.2f);
+    call_later("gotohome", 1.0f);
+}
+
+void Paused_Menu::gotohome() { load_scene("Main_Menu"); }
+
+void Paused_Menu::Back_Fun() {
+    log_info("Go to the Previous Page ");
+    call_later("_delay", 0.2f);
+    call_later("myBackBtn", 1.0f);
+}
+
+void Paused_Menu::myBackBtn() { load_scene(current_scene_index() - 1); }
+
+void Paused_Menu::Restart_Fun() {
+    log_info("Reload the Current Scene ");
+    call_later("_delay", 0.2f);
+    call_later("myrestartBtn", 1.0f);
+}
+
+void Paused_Menu::myrestartBtn() { load_scene(current_scene_index()); }
+
+void Paused_Menu::GoingToStore() {
+    settings::write_int("RateUs", 1);
+    app::open_address(AdsIds::appId);
+}
+
+void Paused_Menu::More_Page() { call_later("gotomorepage", 0.5f); }
+void Paused_Menu::gotomorepage() { app::open_address(AdsIds::moreGames); }
+void Paused_Menu::DisableAllButtons() { set_buttons_pressable(Buttons, false); }
+void Paused_Menu::EnableAllButons() { set_buttons_pressable(Buttons, true); }
 
 }  // namespace fc

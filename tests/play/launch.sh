@@ -44,3 +44,17 @@ expect_exit 2 unknown_scene --scene Nowhere < /dev/null
 expect_exit 1 tap_missing <<'SCRIPT'
 tap Nothing_Here
 SCRIPT
+
+# A folder given as the script is refused, not run as an empty script.
+set +e
+"$GAME" --headless --assets "$ASSETS" --settings "$SETTINGS" --script "$WORK" 2> "$WORK/folder.err"
+got=$?
+set -e
+[ "$got" -eq 2 ] || { echo "FAILED: a folder as the script exited $got"; exit 1; }
+grep -q "cannot read script" "$WORK/folder.err" || { echo "FAILED: no message for a folder as the script"; exit 1; }
+echo "passed: folder_as_script"
+
+# A state path with a huge list index reads as nothing instead of aborting.
+expect_exit 1 huge_index <<'SCRIPT'
+expect objects.99999999999999999999 x
+SCRIPT

@@ -13,7 +13,11 @@ sys.path.insert(0, HERE)
 
 import art_backgrounds  # noqa: E402
 import art_caps  # noqa: E402
+import art_flavour  # noqa: E402
+import art_decor  # noqa: E402
+import art_drink  # noqa: E402
 import art_glasses  # noqa: E402
+import art_pause  # noqa: E402
 import art_ui  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "assets", "art")
@@ -22,7 +26,7 @@ OUT = os.path.join(HERE, "..", "..", "assets", "art")
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {}
-    for module in (art_backgrounds, art_ui, art_glasses, art_caps):
+    for module in (art_backgrounds, art_ui, art_glasses, art_caps, art_pause, art_flavour, art_decor, art_drink):
         pictures.update(module.all_art())
     for name in sorted(pictures):
         text = pictures[name]

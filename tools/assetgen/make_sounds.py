@@ -15,6 +15,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import music  # noqa: E402
+import sounds_flavour  # noqa: E402
+import sound_decor  # noqa: E402
+import sound_drink  # noqa: E402
 from synth import (RATE, TWO_PI, bandpass, env_decay, fade, level, lowpass, marimba,  # noqa: E402
                    midi_hz, mix_into, noise, normalise, partials, silence, write_wav)
 
@@ -124,10 +127,13 @@ SOUNDS = {
     "click": click, "pop": pop, "glass_click": glass_click, "whoosh": whoosh,
     "ice_pour": ice_pour, "slurp": slurp, "yay": yay, "music_menu": menu_music,
 }
+SOUNDS.update(sounds_flavour.SOUNDS)
+SOUNDS.update(sound_drink.SOUNDS)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    SOUNDS.update(sound_decor.SOUNDS)
     for name, make in SOUNDS.items():
         sig = normalise(make())
         write_wav(os.path.join(OUT, name + ".wav"), sig)

@@ -180,12 +180,4 @@ float WindowDevice::pace(float /*planned*/) {
     return static_cast<float>(std::min(elapsed, 0.1));
 }
 
-std::filesystem::path preferences_file() {
-    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
-    if (!folder) return {};
-    std::filesystem::path file = std::filesystem::path(folder) / "settings.json";
-    SDL_free(folder);
-    return file;
-}
-
 }  // namespace fc::device

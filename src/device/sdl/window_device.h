@@ -62,6 +62,4 @@ private:
     unsigned long long last_tick_ = 0;
 };
 
-std::filesystem::path preferences_file();  // settings.json in SDL's preferences folder of the game
-
 }  // namespace fc::device

@@ -1,0 +1,206 @@
+// Scene files compose: shared pieces are included, numbered entries repeat, and every error
+// still names the files, the object and the field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/scene_file.h"
+#include "world_fixture.h"
+
+namespace fc {
+namespace {
+
+class Station : public Component {
+public:
+    int number = 0;
+    float x = 0;
+    ObjectRef lever;
+    List<Sprite> pictures;
+    static void describe(Table<Station>& t) {
+        t.field("number", &Station::number).field("x", &Station::x).field("lever", &Station::lever).field("pictures", &Station::pictures);
+    }
+};
+
+class ComposeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.registry.add<Station>("Station");
+        for (int n = 1; n <= 4; ++n) w.sprites.add({"flavour_" + std::to_string(n), "f.svg", 10, 10});
+    }
+    engine::SceneData parse(const std::string& text) {
+        engine::IncludeReader read = [this](const std::string& path) {
+            auto it = files.find(path);
+            if (it == files.end()) throw engine::SceneError(path + ": cannot be read");
+            return it->second;
+        };
+        return engine::parse_scene("S", "S.json", text, w.registry, w.sprites, read);
+    }
+    std::string error_of(const std::string& text) {
+        try {
+            parse(text);
+        } catch (const engine::SceneError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    static const nlohmann::json& field(const engine::ObjectData& o, const std::string& name) {
+        for (auto& f : o.components.at(0).fields)
+            if (f.slot->name == name) return f.value;
+        throw std::runtime_error("no field " + name);
+    }
+    test::TestWorld w;
+    std::map<std::string, std::string> files;
+};
+
+TEST_F(ComposeTest, RepeatsPutTheNumberIntoNamesValuesAndSums) {
+    auto scene = parse(R"({"objects": [
+        {"name": "First"},
+        {"repeat": "n", "in": [3, 1, 4], "index": "i", "each":
+            {"name": "Station_{n}", "position": ["=5.2 - 2.3*i", "=-(n+1)/2", 0],
+             "components": [{"type": "Station", "number": "=n", "lever": "Liver{n}",
+                             "pictures": [{"repeat": "k", "from": 1, "to": "=n", "each": "flavour_{k}"}]}],
+             "children": [{"name": "Liver{n}"}]}},
+        {"name": "Last"}]})");
+    std::vector<std::string> names;
+    for (auto& o : scene.objects) names.push_back(o.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Station_3", "Liver3", "Station_1", "Liver1", "Station_4", "Liver4", "Last"}));
+    const auto& s4 = scene.objects[5];
+    EXPECT_FLOAT_EQ(s4.position.x, 5.2f - 2.3f * 2);
+    EXPECT_FLOAT_EQ(s4.position.y, -2.5f);
+    EXPECT_EQ(field(s4, "number"), 4);
+    EXPECT_EQ(field(s4, "lever"), "Liver4");
+    EXPECT_EQ(field(s4, "pictures").size(), 4u);
+    EXPECT_EQ(scene.objects[6].parent, 5);
+    EXPECT_EQ(field(scene.objects[3], "pictures"), nlohmann::json::array({"flavour_1"}));
+}
+
+TEST_F(ComposeTest, IncludesArePlacedWhereTheyStandWithTheirValuesAndTemplates) {
+    files["parts/panel.json"] = R"({"objects": [{"name": "Pause_{step}", "components": [{"type": "Station", "lever": "{step}"}]},
+                                                {"include": "parts/inner.json"}],
+                                    "templates": [{"name": "Piece"}]})";
+    files["parts/inner.json"] = R"({"objects": [{"name": "Inner"}]})";
+    auto scene = parse(R"({"objects": [{"name": "Scene2"},
+        {"name": "Canvas", "children": [{"include": "parts/panel.json", "with": {"step": "Scene2"}}]},
+        {"name": "After"}]})");
+    std::vector<std::pair<std::string, int>> tree;
+    for (auto& o : scene.objects) tree.emplace_back(o.name, o.parent);
+    EXPECT_EQ(tree, (std::vector<std::pair<std::string, int>>{{"Scene2", -1}, {"Canvas", -1}, {"Pause_Scene2", 1}, {"Inner", 1}, {"After", -1}}));
+    EXPECT_EQ(field(scene.objects[2], "lever"), "Scene2");
+    ASSERT_EQ(scene.templates.size(), 1u);
+    EXPECT_EQ(scene.templates[0].name, "Piece");
+}
+
+TEST_F(ComposeTest, BadCompositionIsRefusedNamingEveryFileAndTheObject) {
+    files["parts/panel.json"] = R"({"objects": [{"name": "P_Bg", "components": [{"type": "Station", "number": 1.5}]}]})";
+    files["parts/ghost.json"] = R"({"objects": [{"name": "P_Bg", "components": [{"type": "Station", "lever": "Nobody"}]}]})";
+    files["parts/loop.json"] = R"({"objects": [{"include": "parts/loop.json"}]})";
+    files["parts/broken.json"] = R"({"objects": [)";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"objects": [{"include": "parts/panel.json"}]})",
+         "parts/panel.json, included from S.json: object \"P_Bg\": component \"Station\": field \"number\": must be a whole number"},
+        {R"({"objects": [{"include": "parts/ghost.json"}]})",
+         "parts/ghost.json, included from S.json: object \"P_Bg\": component \"Station\": field \"lever\": unknown object \"Nobody\""},
+        {R"({"objects": [{"name": "C", "children": [{"include": "parts/none.json"}]}]})", "S.json: object \"C\": \"children\": an include: parts/none.json: cannot be read"},
+        {R"({"objects": [{"include": "parts/broken.json"}]})", "parts/broken.json, included from S.json: malformed JSON"},
+        {R"({"objects": [{"include": "parts/loop.json"}]})", "is nested more than 8 deep"},
+        {R"({"objects": [{"include": "../secret.json"}]})", "an include: \"../secret.json\" must be a relative path inside the scene folder"},
+        {R"({"objects": [{"include": "/etc/passwd"}]})", "must be a relative path inside the scene folder"},
+        {R"({"objects": [{"include": "parts//panel.json"}]})", "must be a relative path inside the scene folder"},
+        {R"({"objects": [{"include": 3}]})", "an include: \"include\" must be a file name"},
+        {R"({"objects": [{"repeat": "n", "from": 1, "to": 2, "each": {"name": "A", "position": ["=n*", 0]}}]})",
+         "S.json: object \"A\": \"position\": the sum \"=n*\": a number is missing"},
+        {R"({"objects": [{"repeat": "n", "from": 1, "to": 2, "each": {"name": "A", "position": ["=m", 0]}}]})", "unknown name \"m\""},
+        {R"J({"objects": [{"repeat": "n", "from": 1, "to": 2, "each": {"name": "A", "position": ["=1/(n-1)", 0]}}]})J", "division by zero"},
+        {R"({"objects": [{"repeat": "n", "from": 1, "to": 1000000, "each": {"name": "A"}}]})", "a repeat: more than 10000 values"},
+        {R"({"objects": [{"repeat": "n", "in": [1.5], "each": {"name": "A"}}]})", "\"in\" must be a list of whole numbers"},
+        {R"({"objects": [{"repeat": "2n", "from": 1, "to": 2, "each": {}}]})", "\"repeat\" must be a name"},
+        {R"({"objects": [{"repeat": "n", "from": 1, "to": 2}]})", "\"each\" is missing"},
+        {R"({"objects": [{"repeat": "n", "from": 1, "to": 2, "each": {"name": "Twin"}}, {"name": "H", "components": [{"type": "Station", "lever": "Twin"}]}]})",
+         "the name \"Twin\" is given to 2 objects"},
+    };
+    for (auto& [text, expected] : cases) EXPECT_NE(error_of(text).find(expected), std::string::npos) << error_of(text) << "\n  wanted: " << expected;
+}
+
+TEST_F(ComposeTest, RepeatsMultiplyButStayBounded) {
+    EXPECT_NE(error_of(R"({"objects": [{"repeat": "a", "from": 1, "to": 9999, "each": {"repeat": "b", "from": 1, "to": 9999, "each": {"name": "X{a}_{b}"}}}]})")
+                  .find("expands to more than"),
+              std::string::npos);
+}
+
+// The scenes as they were written out by hand, and as first written with composition: both
+// must build exactly the same objects, whatever the shipped files have become since.
+std::string read(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool same_number(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) return a == b;
+    return a.get<float>() == b.get<float>();
+}
+
+bool same_value(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_number() && b.is_number()) return same_number(a, b);
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!same_value(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+void expect_same_objects(const std::vector<engine::ObjectData>& before, const std::vector<engine::ObjectData>& after, const std::string& where) {
+    ASSERT_EQ(before.size(), after.size()) << where;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto &a = before[i], &b = after[i];
+        const std::string at = where + ": object " + std::to_string(i) + " \"" + a.name + "\"";
+        EXPECT_EQ(a.name, b.name) << at;
+        EXPECT_EQ(a.tag, b.tag) << at;
+        EXPECT_EQ(a.active, b.active) << at;
+        EXPECT_EQ(a.parent, b.parent) << at;
+        for (auto [p, q] : {std::pair{a.position, b.position}, {a.scale, b.scale}, {a.rotation, b.rotation}}) {
+            EXPECT_EQ(p.x, q.x) << at;
+            EXPECT_EQ(p.y, q.y) << at;
+            EXPECT_EQ(p.z, q.z) << at;
+        }
+        ASSERT_EQ(a.components.size(), b.components.size()) << at;
+        for (std::size_t c = 0; c < a.components.size(); ++c) {
+            EXPECT_EQ(a.components[c].type, b.components[c].type) << at;
+            std::map<std::string, nlohmann::json> fa, fb;
+            for (auto& f : a.components[c].fields) fa[f.slot->name] = f.value;
+            for (auto& f : b.components[c].fields) fb[f.slot->name] = f.value;
+            ASSERT_EQ(fa.size(), fb.size()) << at << " component " << c;
+            for (auto& [name, value] : fa) {
+                ASSERT_TRUE(fb.count(name)) << at << " field " << name;
+                EXPECT_TRUE(same_value(value, fb[name])) << at << " field " << name << ": " << value << " against " << fb[name];
+            }
+        }
+    }
+}
+
+class ComposedScenes : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ComposedScenes, BuildTheSameObjectsAsWhenWrittenByHand) {
+    test::TestWorld w;
+    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    const auto composed = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_composed";
+    const auto by_hand = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_by_hand";
+    const std::string name = GetParam();
+    auto before = engine::parse_scene(name, name + ".json", read(by_hand / (name + ".json")), w.registry, w.sprites);
+    auto after = engine::parse_scene(name, (composed / (name + ".json")).string(), read(composed / (name + ".json")), w.registry, w.sprites);
+    expect_same_objects(before.objects, after.objects, name);
+    ASSERT_EQ(before.templates.size(), after.templates.size());
+    for (std::size_t t = 0; t < before.templates.size(); ++t) expect_same_objects(before.templates[t].objects, after.templates[t].objects, name + " template");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ComposedScenes, ::testing::Values("Scene1", "Scene2", "Main_Menu"));
+
+}  // namespace
+}  // namespace fc
