@@ -22,7 +22,7 @@ bool has_operation(const Object& target, const std::string& name) {
 
 TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
     test::TestWorld w;
-    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes");
     w.start();
     for (int i = 0; i < w.scenes.count(); ++i) {
@@ -66,7 +66,7 @@ TEST(SceneData, OutsideAddressesComeFromTheBuildSettingsAlone) {
             EXPECT_EQ(text.find(value), std::string::npos) << entry.path() << " names \"" << value << "\"";
     }
     test::TestWorld w;
-    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes");
     w.start(w.scenes.index_of("Main_Menu"));
     Object& menu = w.object("MenuLogic");

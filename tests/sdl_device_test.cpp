@@ -55,8 +55,10 @@ protected:
     void SetUp() override {
         std::ofstream(dir_ / "square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
-        sprites_.add({"square", dir_ / "square.svg", 100, 100});
-        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf");
+        sprites_.add({"square", "square.svg", 100, 100});
+        fs::create_directories(dir_ / "font");
+        fs::copy_file(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", dir_ / "font" / "Quicksand.ttf");
+        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, assets_, "font/Quicksand.ttf");
         ASSERT_TRUE(canvas_->ready());
     }
     void TearDown() override {
@@ -83,6 +85,7 @@ protected:
     }
 
     test::TestFolder dir_{"painter"};
+    engine::FolderAssets assets_{dir_.path()};
     engine::SpriteCatalogue sprites_;
     std::unique_ptr<PictureCanvas> canvas_;
 };
@@ -160,7 +163,8 @@ TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
 
 TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
     engine::SpriteCatalogue none;
-    PictureCanvas tall(200, 200, none, "no-font.ttf");
+    engine::NoAssets nothing;
+    PictureCanvas tall(200, 200, none, nothing, "no-font.ttf");
     DrawList list;
     list.background = {1, 0, 0, 1};
     DrawItem missing;
@@ -175,12 +179,13 @@ TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
 class MixerVoices : public testing::Test {
 protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    const fs::path click = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav";
-    const fs::path music = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "music_menu.wav";
+    const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
+    const std::string click = "sound/click.wav";
+    const std::string music = "sound/music_menu.wav";
 };
 
 TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
-    MixerAudio audio;
+    MixerAudio audio(assets);
     ASSERT_TRUE(audio.heard());
     const int first = audio.play(music, true);
     ASSERT_GE(first, 0);
@@ -196,21 +201,23 @@ TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
 }
 
 TEST_F(MixerVoices, ManyVoicesAtOnceAndUnreadableClipsArePlayedOrRefusedSafely) {
-    MixerAudio audio;
+    MixerAudio audio(assets);
     ASSERT_TRUE(audio.heard());
     audio.set_volume(0.3f);
     for (int i = 0; i < 40; ++i) EXPECT_GE(audio.play(music, true), 0) << i;
     EXPECT_EQ(audio.playing_count(), 40);
     EXPECT_EQ(audio.play("no/such/clip.wav", false), -1);
-    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", false), -1);
+    EXPECT_EQ(audio.play("font/Quicksand.ttf", false), -1);
+    EXPECT_EQ(audio.play("../assets/sound/click.wav", false), -1);  // outside the assets
     EXPECT_GE(audio.play(click, false), 0);
 }
 
 TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    MixerAudio audio;
+    const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
+    MixerAudio audio(assets);
     EXPECT_FALSE(audio.heard());
-    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav", true), -1);
+    EXPECT_EQ(audio.play("sound/click.wav", true), -1);
     audio.stop(3);
     audio.set_volume(0.5f);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -20,6 +20,7 @@ struct TestWorld {
     engine::Registry registry;
     engine::SpriteCatalogue sprites;
     engine::SceneCatalogue scenes{registry, sprites};
+    std::unique_ptr<engine::FolderAssets> assets;
     engine::Services services;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::FrameSystems> systems;
@@ -35,9 +36,11 @@ struct TestWorld {
     engine::World& build(const std::string& assets_dir = FROSTCUP_ASSETS_DIR) {
         bound.reset();
         systems.reset();
+        assets = std::make_unique<engine::FolderAssets>(assets_dir);
+        services.set_assets(*assets);
         world = std::make_unique<engine::World>(registry, scenes, services);
         bound.emplace(*world);
-        systems = std::make_unique<engine::FrameSystems>(*world, assets_dir);
+        systems = std::make_unique<engine::FrameSystems>(*world);
         input = &systems->input;
         return *world;
     }

@@ -33,14 +33,17 @@ static nlohmann::json play_state() {
             {"Check_Canvas", g.Check_Canvas}, {"b_isPartical_start", g.b_isPartical_start}, {"FillAmount1", g.FillAmount1}};
 }
 
-Game::Game(const Options& options, engine::DeviceServices& device) : options_(options), scenes_(registry_, sprites_) {
+fs::path assets_folder(const Options& options) { return options.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options.assets); }
+
+Game::Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device)
+    : options_(options), scenes_(registry_, sprites_) {
     register_game_components(registry_);
-    const fs::path assets = options_.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options_.assets);
-    sprites_.scan(assets / "art");
+    services_.set_assets(assets);
+    sprites_.scan(assets, "art");
     // The measured filling is a scene file of its own for "Scene3".
     std::map<std::string, std::string> variants;
     if (options_.filling == "particles") variants["Scene3"] = "Scene3_particles.json";
-    scenes_.load_folder(assets / "scenes", variants);
+    scenes_.load(assets, "scenes", variants);
     services_.log().set_echo(options_.log);
     services_.set_device(device);
     services_.seed(options_.seed);
@@ -48,7 +51,7 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     settings_ = std::make_unique<engine::SettingsStore>(settings_file(options_), services_.log());
     services_.set_settings(*settings_);
     world_ = std::make_unique<engine::World>(registry_, scenes_, services_);
-    systems_ = std::make_unique<engine::FrameSystems>(*world_, assets);
+    systems_ = std::make_unique<engine::FrameSystems>(*world_);
     loop_ = std::make_unique<engine::FrameLoop>(*world_, systems_->input, sprites_);
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
+#include "engine/asset_reader.h"
 #include "engine/draw_list.h"
 #include "engine/frame_loop.h"
 #include "engine/frame_systems.h"
@@ -22,9 +23,9 @@ namespace fc {
 
 class Game : public engine::ScriptHost {
 public:
-    // Reads every scene file; raises engine::SceneError on bad data. The stored settings live
-    // in options.settings (empty: in memory only), the frames on `device`.
-    Game(const Options& options, engine::DeviceServices& device);
+    // Reads every scene file from `assets`; raises engine::SceneError on bad data. The frames
+    // run on `device`; the assets and the device must outlive the game.
+    Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game() override;
@@ -46,6 +47,7 @@ public:
 
     engine::StateDump& dumper() { return dump_; }
     const engine::SpriteCatalogue& sprites() const { return sprites_; }
+    const engine::AssetReader& assets() const { return services_.assets(); }
     // The device's PNG writer for `screenshot`; without one, screenshots fail with a message.
     void set_screenshot_writer(std::function<bool(const std::string& file, std::string& error)> writer) {
         screenshot_writer_ = std::move(writer);
@@ -71,6 +73,8 @@ private:
 };
 
 std::string default_assets_dir();
+std::filesystem::path assets_folder(const Options& options);  // --assets, or the build's assets folder
+inline constexpr const char* kFontFile = "font/Quicksand.ttf";  // in the assets
 std::filesystem::path settings_file(const Options& options);  // --settings, or the preferences folder's file
 
 }  // namespace fc

@@ -12,14 +12,10 @@ namespace {
 namespace fs = std::filesystem;
 using fc::device::WindowDevice;
 
-fs::path font_file(const fc::Options& o) {
-    return (o.assets.empty() ? fs::path(fc::default_assets_dir()) : fs::path(o.assets)) / "font" / "Quicksand.ttf";
-}
-
 // Screenshots are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
 void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>& canvas) {
     game.set_screenshot_writer([&game, &canvas](const std::string& file, std::string& error) {
-        if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), font_file(game.options()));
+        if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), game.assets(), fc::kFontFile);
         if (!canvas->ready()) {
             error = "cannot make a picture to draw the screenshot on";
             return false;
@@ -42,7 +38,8 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
 
 int run_headless(const fc::Options& options) {
     fc::device::HeadlessDevice device;
-    fc::Game game(options, device);
+    const fc::engine::FolderAssets assets(fc::assets_folder(options));
+    fc::Game game(options, assets, device);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, nullptr);
@@ -57,10 +54,11 @@ int run_window(const fc::Options& options) {
                   << "Where there is no display, run with --headless (and --script FILE to drive the game).\n";
         return 2;
     }
-    fc::device::MixerAudio sound;  // outlives the game, whose sounds it plays
-    fc::Game game(options, *window);
+    const fc::engine::FolderAssets assets(fc::assets_folder(options));
+    fc::device::MixerAudio sound(assets);  // outlives the game, whose sounds it plays
+    fc::Game game(options, assets, *window);
     game.audio().set_output(&sound);
-    window->show_pictures(game.sprites(), font_file(options));
+    window->show_pictures(game.sprites(), assets, fc::kFontFile);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, window.get());

@@ -1,13 +1,14 @@
 #pragma once
 // What game code reaches besides the object tree: the developer log, the stored settings, the
-// device, the addresses it was asked to open, quitting, the package identifier and the random
-// numbers. One set per run, made before the world and kept beside it.
+// assets, the device, the addresses it was asked to open, quitting, the package identifier and
+// the random numbers. One set per run, made before the world and kept beside it.
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/asset_reader.h"
 #include "engine/device.h"
 #include "engine/log_store.h"
 
@@ -17,7 +18,7 @@ class SettingsStore;
 
 class Services {
 public:
-    Services();  // settings in memory and the headless device, until others are set
+    Services();  // settings in memory, no assets and the headless device, until others are set
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
     ~Services();
@@ -30,6 +31,8 @@ public:
     DeviceServices& device() { return *device_; }
     const DeviceServices& device() const { return *device_; }
     void set_device(DeviceServices& device) { device_ = &device; }
+    const AssetReader& assets() const { return *assets_; }
+    void set_assets(const AssetReader& assets) { assets_ = &assets; }
 
     void open_address(std::string address);  // logged, kept in order, handed to the device
     const std::vector<std::string>& opened() const { return opened_; }
@@ -46,6 +49,8 @@ private:
     SettingsStore* settings_;
     DeviceServices headless_;
     DeviceServices* device_ = &headless_;
+    NoAssets no_assets_;
+    const AssetReader* assets_ = &no_assets_;
     std::vector<std::string> opened_;
     bool quit_ = false;
     std::string package_id_;

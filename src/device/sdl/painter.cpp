@@ -36,8 +36,8 @@ SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, std::filesystem::path f)
-    : renderer(r), sprites(s), font_file(std::move(f)) {
+Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f)
+    : renderer(r), sprites(s), assets(a), font_file(std::move(f)) {
     ttf_ready = TTF_Init() == 0;
     if (!ttf_ready) std::cerr << "frostcup: no text can be drawn: " << TTF_GetError() << "\n";
 }
@@ -61,7 +61,7 @@ Letterbox Painter::Impl::letterbox() const {
 const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& item, float scale) {
     if (item.sprite < 0 || item.sprite >= sprites.count() || unreadable.contains(item.sprite)) return nullptr;
     const engine::SpriteInfo& info = sprites.info(item.sprite);
-    const bool svg = is_svg(info.file);
+    const bool svg = is_svg(info.path);
     const float natural_w = info.width > 0 ? info.width : std::abs(item.width);
     const float natural_h = info.height > 0 ? info.height : std::abs(item.height);
     int step = 0;
@@ -78,7 +78,8 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
         return &found->second;
     }
     SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(info.file.string().c_str(), "rb")) {
+    const auto bytes = assets.read(info.path);
+    if (SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr) {
         if (svg) {
             const float k = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
             const float fit = std::min(1.0f, kLargestTexture / (std::max(natural_w, natural_h) * k));
@@ -92,7 +93,7 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     }
     SDL_Texture* texture = to_texture(renderer, surface);
     if (!texture) {
-        std::cerr << "frostcup: cannot draw picture " << info.file.string() << ": " << SDL_GetError() << "\n";
+        std::cerr << "frostcup: cannot draw picture " << assets.where(info.path) << ": " << (bytes ? SDL_GetError() : "cannot be read") << "\n";
         unreadable.insert(item.sprite);
         return nullptr;
     }
@@ -116,11 +117,13 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
     auto font = fonts.find(px);
     if (font == fonts.end()) {
         Fonts f;
-        f.fill = TTF_OpenFont(font_file.string().c_str(), px);
-        f.outline = TTF_OpenFont(font_file.string().c_str(), px);
+        if (!font_bytes) font_bytes = assets.read(font_file).value_or(std::string());
+        const auto open = [&] { return font_bytes->empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(font_bytes->data(), static_cast<int>(font_bytes->size())), 1, px); };
+        f.fill = open();
+        f.outline = open();
         f.outline_px = std::max(1, static_cast<int>(std::lround(px * 0.08f)));
         if (!f.fill || !f.outline) {
-            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << font_file.string() << ": " << TTF_GetError() << "\n";
+            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << assets.where(font_file) << ": " << (font_bytes->empty() ? "cannot be read" : TTF_GetError()) << "\n";
             font_missing_told = true;
             if (f.fill) TTF_CloseFont(f.fill);
             if (f.outline) TTF_CloseFont(f.outline);
@@ -200,8 +203,8 @@ void Painter::Impl::forget_unused() {
     sweep(texts);
 }
 
-Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, std::filesystem::path font)
-    : impl_(std::make_unique<Impl>(renderer, sprites, std::move(font))) {}
+Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font)
+    : impl_(std::make_unique<Impl>(renderer, sprites, assets, std::move(font))) {}
 
 Painter::~Painter() = default;
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,7 +25,7 @@ struct Painter::Impl {
         int outline_px = 0;
     };
 
-    Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, std::filesystem::path f);
+    Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f);
     ~Impl();
 
     Letterbox letterbox() const;
@@ -37,7 +38,9 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     const engine::SpriteCatalogue& sprites;
-    std::filesystem::path font_file;
+    const engine::AssetReader& assets;
+    std::string font_file;
+    std::optional<std::string> font_bytes;  // read at the first text; SDL_ttf reads from it while a font is open
     bool ttf_ready = false;
     bool font_missing_told = false;
     std::uint64_t frame = 0;

@@ -54,8 +54,8 @@ WindowDevice::~WindowDevice() {
 
 void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(address.c_str()); }
 
-void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font) {
-    painter_ = std::make_unique<Painter>(renderer_, sprites, std::move(font));
+void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
+    painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));
 }
 
 Vec2 WindowDevice::to_reference(float x, float y) const {

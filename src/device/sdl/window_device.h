@@ -28,7 +28,7 @@ public:
     int screen_width() const override { return 1920; }
     int screen_height() const override { return 1080; }
 
-    void show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font);  // before present()
+    void show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);  // before present()
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     void present(const engine::DrawList& list, bool cursor_visible) override;
