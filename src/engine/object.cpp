@@ -114,9 +114,11 @@ void Object::send(std::string_view operation, int argument) { world_.send(*this,
 void Object::keep_across_loads() { world_.keep_across_loads(*this); }
 void Object::destroy() { world_.destroy_later(*this); }
 
+ObjectRef::ObjectRef(ObjectId id, std::string what, const World& world) : id_(id), what_(std::move(what)), world_(world.serial()) {}
+
 Object* ObjectRef::get() const {
     if (!id_) return nullptr;
-    World* w = world_ && World::alive(world_) ? world_ : engine::Binding::get();
+    World* w = world_ ? World::alive(world_) : engine::Binding::get();
     return w ? w->object(id_) : nullptr;
 }
 

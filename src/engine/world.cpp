@@ -6,14 +6,19 @@
 
 namespace fc::engine {
 
-static std::vector<const World*> g_alive;
+static std::vector<World*> g_alive;
+static std::uint32_t g_last_serial = 0;
 
 World::World(Registry& registry, SceneCatalogue& scenes, Services& services)
-    : registry_(registry), scenes_(scenes), services_(services), scheduler_(*this) {
+    : registry_(registry), scenes_(scenes), services_(services), serial_(++g_last_serial), scheduler_(*this) {
     g_alive.push_back(this);
 }
 
-bool World::alive(const World* world) { return std::find(g_alive.begin(), g_alive.end(), world) != g_alive.end(); }
+World* World::alive(std::uint32_t serial) {
+    for (World* w : g_alive)
+        if (w->serial_ == serial) return w;
+    return nullptr;
+}
 
 World::~World() {
     // Components may reach the world while they go.
@@ -226,7 +231,7 @@ ObjectRef World::find(std::string_view name) const {
         if (o->name_ == name) return o->ref();
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
     }
-    return ObjectRef(0, std::string(name), const_cast<World*>(this));
+    return ObjectRef(0, std::string(name), *this);
 }
 
 void World::destroy_later(Object& o) {

@@ -48,7 +48,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
-    static bool alive(const World* world);   // references kept past their world read as empty
+    std::uint32_t serial() const { return serial_; }  // never the same for two worlds of a run
+    static World* alive(std::uint32_t serial);        // nullptr once that world is gone
 
     // Frame
     void frame(float real_frame_time);
@@ -119,6 +120,7 @@ private:
     Registry& registry_;
     SceneCatalogue& scenes_;
     Services& services_;
+    std::uint32_t serial_;
     Scheduler scheduler_;
     std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
     std::unordered_map<std::uint64_t, Component*> components_;

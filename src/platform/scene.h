@@ -29,8 +29,9 @@ class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(ObjectId id, std::string what) : id_(id), what_(std::move(what)) {}
-    // One that knows its world; the others mean the world the scene layer is running.
-    ObjectRef(ObjectId id, std::string what, engine::World* world) : id_(id), what_(std::move(what)), world_(world) {}
+    // One that knows its world, and reads as empty once that world is gone; the others mean the
+    // world that is running game code.
+    ObjectRef(ObjectId id, std::string what, const engine::World& world);
 
     Object* get() const;                       // nullptr when the object is gone
     Object* operator->() const;                // NOTE: raises Fault when the object is gone
@@ -43,7 +44,7 @@ public:
 private:
     ObjectId id_ = 0;
     std::string what_;  // the name used to find it, for the error line
-    engine::World* world_ = nullptr;
+    std::uint32_t world_ = 0;  // the serial number of its world; 0 for none
 };
 
 class Object {
@@ -53,7 +54,7 @@ public:
     ~Object();
 
     ObjectId id() const { return id_; }
-    ObjectRef ref() const { return ObjectRef(id_, name_, &world_); }
+    ObjectRef ref() const { return ObjectRef(id_, name_, world_); }
     const std::string& name() const { return name_; }
     void set_name(std::string name);
     const std::string& tag() const { return tag_; }
