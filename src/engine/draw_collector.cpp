@@ -57,7 +57,7 @@ public:
             } else if (auto* i = dynamic_cast<const UIImage*>(c.get())) {
                 if (i->visible && !i->sprite.empty()) {
                     DrawItem& item = picture(o, space, i->sprite, i->size, i->tint, false, i->order);
-                    item.fill = i->fill();
+                    item.fill = i->shown_part();
                     item.fill_direction = static_cast<FillDirection>(i->fill_direction);
                 }
             } else if (auto* t = dynamic_cast<const Text*>(c.get())) {

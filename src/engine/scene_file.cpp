@@ -225,7 +225,9 @@ void SceneCatalogue::add(const std::string& name, const std::string& file, const
     scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_, read)));
 }
 
-void SceneCatalogue::load_folder(const fs::path& dir) { load(FolderAssets(dir), ""); }
+void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
+    load(FolderAssets(dir), "", instead);
+}
 
 void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead) {
     const auto in_folder = [&](const std::string& file) { return folder.empty() ? file : folder + "/" + file; };

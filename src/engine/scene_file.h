@@ -80,7 +80,7 @@ public:
     // raises SceneError on the first bad one. `instead` names, per scene, another file of the
     // folder to read for it (a variant).
     void load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead = {});
-    void load_folder(const std::filesystem::path& scene_dir);  // the same from a folder of its own
+    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});  // the same from a folder of its own
     // Parses one scene's text, its included pieces read through `read` (beside `file` when empty).
     void add(const std::string& name, const std::string& file, const std::string& text, const IncludeReader& read);
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends
