@@ -1,7 +1,8 @@
 # Compiles one small file with the include roots of a layer and checks that it builds, or that
 # it fails because the header it reaches for is out of that layer's sight.
 #   cmake -DCXX=... -DINCLUDES="a|b" -DFILE=x.cpp -DEXPECT=builds|fails [-DMISSING=engine/world.h] -P check_layers.cmake
-# With -DSCAN="dir|dir" it instead checks that no file there climbs out of its root ("../").
+# With -DSCAN="dir|dir" it instead checks that no file there climbs out of its root ("../") or
+# reaches for SDL by a path of its own (<SDL2/SDL.h>), which no include root can keep out.
 if(DEFINED SCAN)
   string(REPLACE "|" ";" scan_dirs "${SCAN}")
   foreach(d ${scan_dirs})
@@ -10,6 +11,10 @@ if(DEFINED SCAN)
       file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][.][.]/")
       if(lines)
         message(FATAL_ERROR "${f} climbs out of its layer: ${lines}")
+      endif()
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](SDL|SDL2/)")
+      if(lines)
+        message(FATAL_ERROR "${f} includes SDL, which only src/device/sdl may: ${lines}")
       endif()
     endforeach()
   endforeach()
