@@ -38,7 +38,6 @@ public:
     void write_exit_dump();
 
     engine::World& world() override { return *world_; }
-    engine::Services& services() { return services_; }
     engine::InputSystem& input() override { return systems_->input; }
     float frame_seconds() const override { return 1.0f / static_cast<float>(options_.fps); }
     void step_frame() override { loop_->step(frame_seconds()); }

@@ -102,7 +102,6 @@ bool World::guard_event(const Component& c, const char* event, const std::functi
 }
 
 bool World::run_guarded(Entry entry, const std::function<void()>& body) {
-    Binding bound(*this);
     const Entry outer = std::exchange(entry_, entry);
     bool ok = true;
     try {
@@ -124,6 +123,7 @@ void World::report_fault(std::string_view message) {
 }
 
 bool World::invoke(Component& c, std::string_view operation, std::optional<int> argument) {
+    Binding bound(*this);  // also called between frames, by scripts
     const std::string label = std::string(c.type_name()) + "." + std::string(operation) + " on \"" + c.owner_->name() + "\"";
     if (const OperationSlot* op = c.type().table.operation(operation)) {
         return guard(label, [&] { op->call(c, argument.value_or(0)); });

@@ -149,8 +149,9 @@ private:
 };
 
 // The world that the platform calls without an object (find, load_scene, the clock, the
-// settings...) answer. The engine binds it whenever it runs: a frame, a scene load, and every
-// entry into game code; a test that calls game code directly holds one of its own.
+// settings...) answer. The engine binds it whenever it runs game code: a frame, a scene load,
+// a message or operation called between frames; a test that calls game code directly holds one
+// of its own.
 class Binding {
 public:
     explicit Binding(World& world) : outer_(std::exchange(bound_, &world)) {}
