@@ -32,7 +32,7 @@ public:
     bool pump(engine::InputSystem& input);     // every waiting event; false once the window was closed
     void present(const engine::DrawList& list, bool cursor_visible);
     float pace();                              // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
-    void toggle_fullscreen();
+    void toggle_fullscreen();                  // F11: the whole screen, or back to the window as it was
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
     int pointer_downs() const { return downs_; }
@@ -45,7 +45,11 @@ private:
         bool lifted = false;
     };
     WindowDevice() = default;
+    // Input comes in window points; drawing goes by the renderer's output pixels, which differ
+    // on high-density screens.
     Vec2 to_reference(float window_x, float window_y) const;
+    void enter_fullscreen();
+    void leave_fullscreen();
     void on_event(const SDL_Event& e, engine::InputSystem& input);
     void hand_over_touches(engine::InputSystem& input);
 
@@ -58,6 +62,10 @@ private:
     Vec2 last_down_{};
     int downs_ = 0;
     int cursor_shown_ = -1;
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before it took the whole screen
+    bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
 };
 
