@@ -181,7 +181,9 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
     });
     collect.reserve(most);
     world.for_each_active_in_tree_order([&](Object& o) { collect.visit(o); });
-    return collect.finish();
+    DrawList list = collect.finish();
+    list.scene_load = world.load_generation();
+    return list;
 }
 
 }  // namespace fc::engine

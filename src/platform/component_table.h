@@ -56,6 +56,7 @@ struct ComponentType {
     std::string name;
     ComponentTable table;
     std::function<std::unique_ptr<Component>()> make;
+    bool per_frame = true;  // has first-frame or every-frame work: the frame loop only visits these
 };
 
 // Enum fields are stored as int; an enum type takes part by offering
@@ -107,6 +108,9 @@ private:
 template <class T>
 ComponentType component_type(std::string name) {
     ComponentType type{std::move(name), {}, [] { return std::unique_ptr<Component>(new T()); }};
+    // A class that overrides neither names the base's own members here.
+    type.per_frame = !std::is_same_v<decltype(&T::first_frame), void (Component::*)()> ||
+                     !std::is_same_v<decltype(&T::every_frame), void (Component::*)()>;
     Table<T> table(type.table);
     T::describe(table);
     return type;
