@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -312,6 +313,24 @@ TEST(FilledDrinkTint, ColoursAreReadInOrderAndABadOneIsNamed) {
         EXPECT_NE(std::string(f.what()).find("\"red\""), std::string::npos);
     }
     EXPECT_THROW(tint_of("#FF0000", 2), Fault);
+}
+
+// The level comes from the filling step; the measured filling records none, and its drink
+// must not arrive empty.
+TEST(FilledDrinkLevel, ShowsTheRecordedLevelOrFullWhenNoneWasRecorded) {
+    for (auto [recorded, shown] : {std::pair{0.5f, 0.5f}, {1.004f, 1.0f}, {0.0f, 1.0f}}) {
+        test::TestWorld w;
+        w.sprites.add({"pic", "", 100, 100});
+        w.add_scene("Scen4", R"({"objects": [{"name": "Glass", "components": [{"type": "SpriteRenderer"}]},
+            {"name": "Cap", "components": [{"type": "SpriteRenderer"}]}, {"name": "Fill", "components": [{"type": "UIImage"}]},
+            {"name": "Look", "components": [{"type": "Filled_Drink", "Glass": "Glass", "Cap": "Cap", "Fill": "Fill",
+              "glass_sp": ["pic"], "cap_sp": ["pic"], "fill_sp": ["pic"], "tints": "#FF0000"}]}]})");
+        auto& play = GameManager::Instance();
+        play.Glass_Shape = play.Cap_Shape = play.Flavour = 1;
+        play.FillAmount1 = recorded;
+        w.start();
+        EXPECT_FLOAT_EQ(w.object("Fill").need<UIImage>().fill(), shown) << recorded;
+    }
 }
 
 }  // namespace

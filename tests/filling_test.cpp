@@ -305,6 +305,21 @@ TEST_F(Variant, TheBackKeyLeadsToTheGlassStep) {
     EXPECT_EQ(w.world->current_name(), "Scene1");
 }
 
+TEST_F(Variant, ASceneLeftMidPourComesBackIdle) {
+    w.object("Scene3").send("Play_Particle");
+    w.frames(10);
+    w.input->back_key(true);
+    w.frames(1);
+    w.input->back_key(false);
+    ASSERT_EQ(w.world->current_name(), "Scene1");
+    w.world->load_now(4);
+    w.frames(2);
+    EXPECT_FALSE(play.b_isPartical_start);
+    EXPECT_FALSE(stream().is_emitting());
+    EXPECT_FALSE(w.object("Ice_Sound").need<AudioSource>().is_playing());
+    EXPECT_EQ(w.object("Liver7").need<SpriteRenderer>().sprite.name, "handle");
+}
+
 TEST_F(Variant, ADropBelowFullNudgesTheLevelUpAndOneAtFullEndsThePour) {
     Object& level = w.object("Flavour");
     level.set_scale({1, 0.95f, 1});
@@ -344,6 +359,41 @@ TEST_F(Variant, TheStreamItselfFillsTheGlass) {
     w.frames(600);
     EXPECT_EQ(w.object("Flavour").scale(), (Vec3{1, 1, 0}));
     EXPECT_FALSE(play.b_isPartical_start);
+}
+
+}  // namespace
+}  // namespace fc
+
+namespace fc {
+namespace {
+
+// The slush in the glass takes the inside of the chosen glass, its range and the flavour's
+// colour, and either keeps the fill it is given or follows a level kept in a y scale.
+TEST(GlassInside, TakesTheChosenGlassAndFlavourAndFollowsTheLevelWhenAsked) {
+    test::TestWorld w;
+    for (const char* name : {"inside_1", "inside_2"}) w.sprites.add({name, "", 300, 420});
+    const std::string inside = R"({"type": "Glass_Inside", "insides": ["inside_1", "inside_2"], "ranges": [[0, 1], [0.2, 0.8]],
+        "tints": "#FF0000 #00FF00 #0000FF", "follows": ")";
+    w.add_scene("Fill", R"({"objects": [{"name": "Level", "scale": [1, 0.25, 1]},
+        {"name": "Kept", "components": [{"type": "UIImage", "fill": 0.6}, )" + inside + R"("}]},
+        {"name": "Following", "components": [{"type": "UIImage"}, )" + inside + R"(Level"}]}]})");
+    auto& play = GameManager::Instance();
+    play.Glass_Shape = 2;
+    play.Flavour = 3;
+    w.start();
+    w.frames(1);
+    for (const char* name : {"Kept", "Following"}) {
+        const auto& image = w.object(name).need<UIImage>();
+        EXPECT_EQ(image.sprite.name, "inside_2") << name;
+        EXPECT_EQ(image.fill_range, (Vec2{0.2f, 0.8f})) << name;
+        EXPECT_EQ(image.tint, (Color{0, 0, 1, 1})) << name;
+    }
+    EXPECT_FLOAT_EQ(w.object("Kept").need<UIImage>().fill(), 0.6f);
+    EXPECT_FLOAT_EQ(w.object("Following").need<UIImage>().fill(), 0.25f);
+    w.object("Level").set_scale({1, 1.03f, 0});
+    w.frames(1);
+    EXPECT_FLOAT_EQ(w.object("Following").need<UIImage>().fill(), 1.0f) << "a level a little past full shows full";
+    EXPECT_EQ(w.errors(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "links/build_settings.h"
 #include "platform/sprite.h"
@@ -20,13 +21,16 @@ bool has_operation(const Object& target, const std::string& name) {
     return false;
 }
 
-TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
+// Each build: the shipped list, and the list with the measured filling's scene file.
+class SceneData : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
+
+TEST_P(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
     test::TestWorld w;
     w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
-    w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes");
+    w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes", GetParam());
     w.start();
     for (int i = 0; i < w.scenes.count(); ++i) {
-        const std::string scene = w.scenes.scene(i).name;
+        const std::string scene = w.scenes.scene(i).name + (GetParam().contains(w.scenes.scene(i).name) ? " (variant)" : "");
         w.world->load_now(i);
         w.world->log().clear();
         int checked = 0;
@@ -55,9 +59,13 @@ TEST(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Builds, SceneData,
+                         ::testing::Values(std::map<std::string, std::string>{},
+                                           std::map<std::string, std::string>{{"Scene3", "Scene3_particles.json"}}));
+
 // The build settings are the one source of outside addresses: no scene file names one, and
 // both privacy buttons of the menu open the address of the build.
-TEST(SceneData, OutsideAddressesComeFromTheBuildSettingsAlone) {
+TEST(SceneFiles, OutsideAddressesComeFromTheBuildSettingsAlone) {
     for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());

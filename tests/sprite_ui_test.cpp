@@ -1,6 +1,8 @@
 // Sprite and UI buttons, fill amounts, sprites chosen by name, and what a frame draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio_system.h"
 #include "engine/draw_collector.h"
 #include "engine/presentation_dump.h"
@@ -130,6 +132,19 @@ TEST(UIImageTest, FillIsClampedToZeroToOne) {
     }
 }
 
+TEST(UIImageTest, TheFillRunsOverItsRangeOfThePicture) {
+    // {fill, range from, range to, part drawn}: a glass's inside from its foot to its rim.
+    const float cases[][4] = {{0, 0.3f, 0.8f, 0.3f}, {0.5f, 0.3f, 0.8f, 0.55f}, {1, 0.3f, 0.8f, 0.8f}, {1.4f, 0.3f, 0.8f, 0.8f},
+                              {0.5f, 0, 1, 0.5f}, {1, 0.5f, 3, 1}, {0.5f, NAN, 1, 0}};
+    UIImage image;
+    for (auto [fill, from, to, drawn] : cases) {
+        image.set_fill(fill);
+        image.fill_range = {from, to};
+        EXPECT_FLOAT_EQ(image.shown_part(), drawn) << fill << " over " << from << ".." << to;
+        EXPECT_FLOAT_EQ(image.fill(), std::min(fill, 1.0f)) << "the amount itself is kept";
+    }
+}
+
 // Pictures: "wide" is 216 x 108 natural pixels, "tall" 100 x 300.
 class DrawTest : public ::testing::Test {
 protected:
@@ -149,7 +164,7 @@ TEST_F(DrawTest, WorldBelowCanvasThenByOrderThenTreeOrder) {
         {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "OnCanvas", "position": [100, 200, 0], "components": [
-                {"type": "UIImage", "sprite": "tall", "order": -10, "fill": 0.4, "fill_direction": "bottom_to_top"}]},
+                {"type": "UIImage", "sprite": "tall", "order": -10, "fill": 0.5, "fill_range": [0.1, 0.7], "fill_direction": "bottom_to_top"}]},
             {"name": "Label", "position": [960, 900, 0], "components": [{"type": "Text", "text": "Yum", "order": -20}]}]},
         {"name": "Front", "position": [1, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "wide", "order": 5}]},
         {"name": "Back", "position": [0, 1, 0], "scale": [2, 1, 1], "components": [{"type": "SpriteRenderer", "sprite": "wide"}]},
@@ -176,7 +191,7 @@ TEST_F(DrawTest, WorldBelowCanvasThenByOrderThenTreeOrder) {
     const auto& image = list.items[4];
     EXPECT_FLOAT_EQ(image.x, 100);
     EXPECT_FLOAT_EQ(image.height, 300) << "1 canvas unit is 1 reference pixel";
-    EXPECT_FLOAT_EQ(image.fill, 0.4f);
+    EXPECT_FLOAT_EQ(image.fill, 0.4f) << "half of the range 0.1 to 0.7";
     EXPECT_EQ(image.fill_direction, engine::FillDirection::bottom_to_top);
 
     // Setting an order from code moves a renderer to the front of its space only.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots with a scripted headless run: splash, main menu, and both
-# play steps with a glass and a cap chosen. Writes docs/screenshots/*.png.
+# Takes the README's screenshots with a scripted headless run: splash, main menu, both play
+# steps with a glass and a cap chosen, the slush machine with a flavour chosen, and the glass
+# half filled. Writes docs/screenshots/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -30,6 +31,27 @@ wait 2.3
 tap Cap_Button_5
 wait 1.8
 screenshot $out/cap_step.png
+tap Next
+expect scene Scene3
+wait 0.5
+tap Flavour_Button_3
+wait 2.6
+screenshot $out/flavour_machine.png
+down Liver3
+wait 4.5
+screenshot $out/filling.png
+up
 SCRIPT
 ./build/frostcup --headless --settings "$work/settings.json" --script "$work/shots.script"
-echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png"
+echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png $out/flavour_machine.png $out/filling.png"
+
+# The grown-ups' gate over the menu, as the more-games button brings it up.
+cat > "$work/gate.script" <<SCRIPT
+wait 4.2
+tap More
+wait 1.4
+expect gate.open true
+screenshot $out/parental_gate.png
+SCRIPT
+./build/frostcup --headless --settings "$work/gate_settings.json" --script "$work/gate.script"
+echo "wrote $out/parental_gate.png"

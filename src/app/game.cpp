@@ -48,6 +48,14 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
+    // After the input system, so that the gate sees the back key before the game does.
+    gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, sprites_, options_.parental_gate && FROSTCUP_PARENTAL_GATE);
+    world_->add_system(gate_.get());
+    dump_.add_top_part([g = gate_.get()](nlohmann::json& d) { d["gate"] = g->state(); });
+    album_ = std::make_unique<engine::PhotoAlbum>(*world_, sprites_,
+                                                  options_.photos.empty() ? engine::PhotoAlbum::default_folder() : fs::path(options_.photos));
+    world_->add_system(album_.get());
+    dump_.add_top_part([a = album_.get()](nlohmann::json& d) { d["photos"] = a->photos(); });
 }
 
 Game::~Game() { world_.reset(); }

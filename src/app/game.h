@@ -7,6 +7,8 @@
 #include "app/options.h"
 #include "engine/draw_list.h"
 #include "engine/frame_systems.h"
+#include "engine/parental_gate.h"
+#include "engine/photo_album.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/script_runner.h"
@@ -43,6 +45,8 @@ public:
     void set_screenshot_writer(std::function<bool(const std::string& file, std::string& error)> writer) {
         screenshot_writer_ = std::move(writer);
     }
+    // The device's drawing of photos; without one, photos fail with a line in the log.
+    void set_photo_writer(engine::PhotoAlbum::Writer writer) { album_->set_writer(std::move(writer)); }
     engine::AudioSystem& audio() { return systems_->audio; }   // the device hands its AudioOutput here
     engine::DrawList draw_list() const;                 // what the current frame shows
     const Options& options() const { return options_; }
@@ -55,6 +59,8 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::SettingsStore> settings_;
     std::unique_ptr<engine::FrameSystems> systems_;
+    std::unique_ptr<engine::ParentalGate> gate_;
+    std::unique_ptr<engine::PhotoAlbum> album_;
     engine::StateDump dump_;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
 };

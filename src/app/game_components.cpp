@@ -11,9 +11,11 @@
 #include "steps/create_sticker.h"
 #include "steps/drag.h"
 #include "steps/drag_sounds.h"
+#include "steps/drink_photo.h"
 #include "steps/filled_drink.h"
 #include "steps/finished_drink.h"
 #include "steps/glass_selection.h"
+#include "steps/glass_inside.h"
 #include "steps/particle_collision.h"
 #include "steps/scene1.h"
 #include "steps/scene2.h"
@@ -72,6 +74,8 @@ void register_game_components(engine::Registry& r) {
     r.add<Filled_Drink>("Filled_Drink");
     r.add<Scene5>("Scene5");
     r.add<FinishedDrink>("FinishedDrink");
+    r.add<Glass_Inside>("Glass_Inside");
+    r.add<DrinkPhoto>("DrinkPhoto");
 }
 
 }  // namespace fc

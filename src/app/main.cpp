@@ -19,17 +19,19 @@ fs::path font_file(const fc::Options& o) {
     return (o.assets.empty() ? fs::path(fc::default_assets_dir()) : fs::path(o.assets)) / "font" / "Quicksand.ttf";
 }
 
-// Screenshots are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
+// Screenshots and photos are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
 void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>& canvas) {
-    game.set_screenshot_writer([&game, &canvas](const std::string& file, std::string& error) {
+    auto draw = [&game, &canvas](const fc::engine::DrawList& list, const std::string& file, std::string& error) {
         if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), font_file(game.options()));
         if (!canvas->ready()) {
-            error = "cannot make a picture to draw the screenshot on";
+            error = "cannot make a picture to draw on";
             return false;
         }
-        canvas->draw(game.draw_list());
+        canvas->draw(list);
         return canvas->save_png(file, error);
-    });
+    };
+    game.set_screenshot_writer([&game, draw](const std::string& file, std::string& error) { return draw(game.draw_list(), file, error); });
+    game.set_photo_writer(draw);
 }
 
 void dump_pointer(fc::Game& game, const WindowDevice* window) {

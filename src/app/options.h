@@ -19,6 +19,8 @@ struct Options {
     std::optional<double> quit_after;  // seconds of game time
     bool log = false;          // echo the log to stderr
     std::string filling = "frames";  // "particles": the glass fills by the drops that land in it
+    bool parental_gate = true; // --no-parental-gate: addresses open at once
+    std::string photos;        // empty: the user's pictures folder
 };
 
 // Fills `out`; on a bad command line returns false with the message in `error`.

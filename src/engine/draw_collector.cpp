@@ -63,7 +63,7 @@ public:
                     auto* i = static_cast<const UIImage*>(c.get());
                     if (i->visible && !i->sprite.empty()) {
                         DrawItem& item = picture(o, space, i->sprite, i->size, i->tint, false, i->order);
-                        item.fill = i->fill();
+                        item.fill = i->shown_part();
                         item.fill_direction = static_cast<FillDirection>(i->fill_direction);
                     }
                     break;
@@ -195,6 +195,19 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
     DrawList list = collect.finish();
     list.scene_load = world.load_generation();
     return list;
+}
+
+DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites, const std::vector<ObjectId>& roots) {
+    auto under_a_root = [&](const Object& o) {
+        for (const Object* p = &o; p; p = p->parent().get())
+            if (std::find(roots.begin(), roots.end(), p->id()) != roots.end()) return true;
+        return false;
+    };
+    Collector collect(world, sprites);
+    world.for_each_active_in_tree_order([&](Object& o) {
+        if (under_a_root(o)) collect.visit(o);
+    });
+    return collect.finish();
 }
 
 }  // namespace fc::engine

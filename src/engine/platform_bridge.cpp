@@ -1,10 +1,13 @@
 // The platform calls of the game, answered by the world that is running.
+#include "engine/parental_gate.h"
+#include "engine/photo_album.h"
 #include "engine/settings_store.h"
 #include "engine/world.h"
 #include "platform/ads.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/photo.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
 
@@ -46,13 +49,28 @@ void write_int(std::string_view key, int value) { World::current().settings().wr
 }  // namespace settings
 
 namespace app {
-void open_address(std::string_view address) { World::current().open_address(std::string(address)); }
+void open_address(std::string_view address) { engine::ask_to_open(World::current(), std::string(address)); }
 void quit() { World::current().quit(); }
 std::string package_identifier() { return World::current().package_identifier(); }
 int screen_width() { return World::current().device().screen_width(); }
 int screen_height() { return World::current().device().screen_height(); }
 float random_range(float low, float high) { return World::current().random_range(low, high); }
 }  // namespace app
+
+namespace photo {
+std::string take(const std::vector<ObjectRef>& subjects) {
+    World& w = World::current();
+    auto* album = w.system<engine::PhotoAlbum>();
+    if (!album) {
+        w.log().add(engine::LogLevel::error, "photo not taken: this run keeps no photos");
+        return {};
+    }
+    std::vector<ObjectId> ids;
+    for (const ObjectRef& s : subjects)
+        if (s) ids.push_back(s.id());
+    return album->take(ids);
+}
+}  // namespace photo
 
 namespace ads {
 void initialise(std::string_view game_id, bool test_mode) {

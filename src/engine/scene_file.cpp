@@ -232,7 +232,8 @@ void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
             throw SceneError(at + ": needs a \"name\" and a \"file\"");
-        const std::string file = entry["file"].get<std::string>();
+        const auto variant = instead.find(entry["name"].get<std::string>());
+        const std::string file = variant != instead.end() ? variant->second : entry["file"].get<std::string>();
         const std::string named = at + " (\"" + entry["name"].get<std::string>() + "\"): \"file\"";
         if (file.empty()) throw SceneError(named + " is empty");
         // Scene files are named by the build list, so keep them inside the scene folder.

@@ -8,6 +8,10 @@
 namespace fc {
 
 float UIImage::fill() const { return std::isnan(fill_) ? 0.0f : std::clamp(fill_, 0.0f, 1.0f); }
+float UIImage::shown_part() const {
+    const float part = fill_range.x + fill() * (fill_range.y - fill_range.x);
+    return std::isfinite(part) ? std::clamp(part, 0.0f, 1.0f) : 0.0f;
+}
 void UIImage::set_fill(float amount) { fill_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 void UIButton::pointer_down() {

@@ -26,8 +26,12 @@ public:
     Vec2 size{};
     Color tint{};
     bool visible = true;
+    // The stretch of the picture, from the fill's start edge, that fill 0 to 1 runs over: a
+    // glass's inside starts above its foot and ends at its rim, not at the picture's edges.
+    Vec2 fill_range{0, 1};
 
     float fill() const;            // the part that shows, 0..1
+    float shown_part() const;      // fill() placed within fill_range: what is drawn
     void set_fill(float amount);   // clamped to 0..1
 
     static void describe(Table<UIImage>& t) {
@@ -37,7 +41,8 @@ public:
             .field("order", &UIImage::order)
             .field("size", &UIImage::size)
             .field("tint", &UIImage::tint)
-            .field("visible", &UIImage::visible);
+            .field("visible", &UIImage::visible)
+            .field("fill_range", &UIImage::fill_range);
     }
 
 private:

@@ -29,7 +29,9 @@ void Filled_Drink::created() {
     auto& fill = Fill->need<UIImage>();
     fill.sprite = fill_sp[play.Glass_Shape - 1];
     fill.tint = tint_of(tints, play.Flavour);
-    fill.set_fill(play.FillAmount1);
+    // The measured filling keeps its level in the glass's own scale and leaves FillAmount1 as
+    // it was; a drink that comes with no level shows full, as the drinking scene shows it.
+    fill.set_fill(play.FillAmount1 > 0 ? play.FillAmount1 : 1.0f);
 }
 
 }  // namespace fc

@@ -1,6 +1,7 @@
 #include "steps/finished_drink.h"
 
 #include "core/game_manager.h"
+#include "platform/physics.h"
 #include "platform/scenes.h"
 #include "platform/sprite.h"
 #include "platform/tween.h"
@@ -27,7 +28,18 @@ void FinishedDrink::created() {
     if (auto* drinking = Glass->get<Animation>()) drinking->to.x = range.x;
     // The decorations arrive on the kept holder, whose fruits lie on a "Glass1" of the last
     // scene; behind this scene's objects, a look-up by name finds this scene's own glass.
-    if (const ObjectRef kept = find("Canvas2")) kept->set_last_sibling();
+    if (const ObjectRef kept = find("Canvas2")) {
+        kept->set_last_sibling();
+        set_in_place(*kept);
+    }
+}
+
+// The drink is finished: what it carries no longer takes presses, which go to the drink itself.
+void FinishedDrink::set_in_place(Object& decoration) {
+    if (auto* box = decoration.get<BoxCollider>()) box->enabled = false;
+    if (auto* box = decoration.get<Collider2D>()) box->enabled = false;
+    for (int i = 0; i < decoration.child_count(); ++i)
+        if (const ObjectRef c = decoration.child(i)) set_in_place(*c);
 }
 
 }  // namespace fc
