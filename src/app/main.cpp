@@ -1,4 +1,5 @@
 // frostcup: the game. See the README for the command line and scripted runs.
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,18 +45,35 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
     });
 }
 
+using fc::engine::FrameTimes;
+
+// Draws the frame the world has just run; `times` hears each phase (the update is before).
+void show_frame(fc::Game& game, WindowDevice& window, FrameTimes& times) {
+    times.lap(FrameTimes::update);
+    const fc::engine::DrawList list = game.draw_list();
+    times.lap(FrameTimes::draw_list);
+    window.present(list, game.input().cursor_visible);
+    const bool first = times.frames() == 0;
+    times.end(game.world().current_name());
+    if (first && times.recording())
+        std::cerr << "frostcup: first frame shown at " << std::fixed
+                  << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count()
+                  << " s of the monotonic clock\n";
+}
+
 // A script run in the window: the fixed clock of scripts, with every frame shown.
 class WindowScript : public fc::engine::ScriptHost {
 public:
-    WindowScript(fc::Game& game, WindowDevice& window) : game_(game), window_(window) {}
+    WindowScript(fc::Game& game, WindowDevice& window, FrameTimes& times) : game_(game), window_(window), times_(times) {}
     fc::engine::World& world() override { return game_.world(); }
     fc::engine::InputSystem& input() override { return game_.input(); }
     float frame_seconds() const override { return game_.frame_seconds(); }
     void step_frame() override {
+        times_.begin();
         open_ = open_ && window_.pump(game_.input());
         game_.step_frame();
         if (!open_) return;
-        window_.present(game_.draw_list(), game_.input().cursor_visible);
+        show_frame(game_, window_, times_);
         window_.pace();
     }
     nlohmann::json state() override { return game_.state(); }
@@ -64,11 +82,12 @@ public:
 private:
     fc::Game& game_;
     WindowDevice& window_;
+    FrameTimes& times_;
     bool open_ = true;
 };
 
-int run_script_in_window(fc::Game& game, WindowDevice& window) {
-    WindowScript host(game, window);
+int run_script_in_window(fc::Game& game, WindowDevice& window, FrameTimes& times) {
+    WindowScript host(game, window, times);
     return game.run_script(host);
 }
 
@@ -89,6 +108,12 @@ int run_window(fc::Options options) {
                   << "Where there is no display, run with --headless (and --script FILE to drive the game).\n";
         return 2;
     }
+    FrameTimes times;
+    if (!options.frame_times.empty() && !times.open(options.frame_times, error)) {
+        std::cerr << "frostcup: --frame-times: " << error << "\n";
+        return 2;
+    }
+    window->time_frames(&times);
     if (options.settings.empty()) options.settings = fc::device::preferences_file().string();
     fc::device::MixerAudio sound;  // outlives the game, whose sounds it plays
     fc::Game game(options, *window);
@@ -97,16 +122,16 @@ int run_window(fc::Options options) {
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, window.get());
-    if (!options.script.empty()) return run_script_in_window(game, *window);
+    if (!options.script.empty()) return run_script_in_window(game, *window, times);
 
     game.start();
     double shown = 0;  // frame time handed to the world, as --quit-after counts it
     float frame = game.frame_seconds();
-    while (window->pump(game.input()) && !game.world().quit_requested()) {
+    for (times.begin(); window->pump(game.input()) && !game.world().quit_requested(); times.begin()) {
         game.world().frame(frame);
         shown += frame;
         if (options.quit_after && shown >= *options.quit_after) break;
-        window->present(game.draw_list(), game.input().cursor_visible);
+        show_frame(game, *window, times);
         frame = window->pace();
     }
     game.write_exit_dump();

@@ -10,7 +10,7 @@ namespace fc {
 const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
            "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
-           "                [--filling frames|particles] [--no-parental-gate] [--photos DIR]\n";
+           "                [--filling frames|particles] [--no-parental-gate] [--photos DIR] [--frame-times FILE]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -31,6 +31,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
+        else if (a == "--frame-times") { if (!value(o.frame_times)) return false; }
         else if (a == "--photos") { if (!value(o.photos)) return false; }
         else if (a == "--filling") {
             if (!value(o.filling)) return false;
@@ -55,6 +56,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option " + std::string(a);
             return false;
         }
+    }
+    if (o.headless && !o.frame_times.empty()) {
+        error = "--frame-times measures the window's frames and cannot go with --headless";
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/sprite_catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <regex>
@@ -53,6 +54,9 @@ void SpriteCatalogue::scan(const fs::path& art_dir) {
 }
 
 int SpriteCatalogue::add(SpriteInfo info) {
+    std::string ending = info.file.extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    info.vector = ending == ".svg";
     auto it = by_name_.find(info.name);
     if (it != by_name_.end()) {
         sprites_[static_cast<std::size_t>(it->second)] = std::move(info);

@@ -14,6 +14,7 @@ struct SpriteInfo {
     std::filesystem::path file;
     float width = 0;   // natural size in reference pixels
     float height = 0;
+    bool vector = false;  // an SVG file, drawn at the size it is shown (set when added)
 };
 
 class SpriteCatalogue {

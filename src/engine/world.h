@@ -77,6 +77,7 @@ public:
     int current_index() const { return current_index_; }
     std::string current_name() const;
     const SceneCatalogue& scenes() const { return scenes_; }
+    unsigned load_generation() const { return load_generation_; }  // counts scene loads
 
     // Objects
     Object* object(ObjectId id) const;
@@ -163,6 +164,7 @@ private:
     float time_scale_ = 1;
     int current_index_ = -1;
     unsigned load_generation_ = 0;
+    std::uint64_t tree_changes_ = 0;  // activity and parent changes, for the frame loop
     const SceneData* current_scene_ = nullptr;
     std::vector<std::string> opened_;
     bool quit_ = false;

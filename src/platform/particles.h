@@ -23,6 +23,7 @@ struct Particle {
 // through particle_hit and dies there.
 class ParticleEmitter : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::particles;
     bool playing_on_start = false;
     float rate = 20;            // particles per second while emitting
     int burst = 0;              // particles at once when play starts

@@ -56,6 +56,7 @@ void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(addres
 
 void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font) {
     painter_ = std::make_unique<Painter>(renderer_, sprites, std::move(font));
+    painter_->rasterise_ahead();
 }
 
 Vec2 WindowDevice::to_reference(float x, float y) const {
@@ -189,8 +190,22 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     const int wanted = cursor_visible ? SDL_ENABLE : SDL_DISABLE;
     if (wanted != cursor_shown_) SDL_ShowCursor(wanted);
     cursor_shown_ = wanted;
-    if (painter_) painter_->draw(list);
+    if (!painter_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // While the pictures of a new frame are on their way, the last frame stays up, frame after
+    // frame, and the world waits: no frame of the loop is held up for them.
+    for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
+        const auto painted = engine::FrameTimes::Clock::now();
+        SDL_RenderPresent(renderer_);
+        const auto presented = engine::FrameTimes::Clock::now();
+        pace();
+        if (times_) times_->held(held, painted, presented);
+    }
+    if (times_) times_->lap(engine::FrameTimes::paint);
     SDL_RenderPresent(renderer_);
+    if (times_) times_->lap(engine::FrameTimes::present);
 }
 
 float WindowDevice::pace() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/sdl/painter.h"
+#include "engine/frame_times.h"
 #include "engine/input_system.h"
 #include "engine/world.h"
 
@@ -30,7 +31,8 @@ public:
 
     void show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font);  // before present()
     bool pump(engine::InputSystem& input);     // every waiting event; false once the window was closed
-    void present(const engine::DrawList& list, bool cursor_visible);
+    void present(const engine::DrawList& list, bool cursor_visible);  // laps paint and present on the frame times given
+    void time_frames(engine::FrameTimes* times) { times_ = times; }
     float pace();                              // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
     void toggle_fullscreen();                  // F11: the whole screen, or back to the window as it was
 
@@ -56,6 +58,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    engine::FrameTimes* times_ = nullptr;
     std::map<long long, Finger> fingers_;
     bool had_fingers_ = false;
     long long pointer_finger_ = -1;  // the finger that moves the pointer
