@@ -159,9 +159,9 @@ protected:
             if (!w.object(b).need<SpriteButton>().enabled) return false;
         return true;
     }
-    int count(const std::string& name) {
+    int count(const std::string& name, bool active_only = false) {
         int n = 0;
-        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name; });
+        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name && (o.active() || !active_only); });
         return n;
     }
     test::TestWorld w;
@@ -256,9 +256,9 @@ protected:
         w.start(2);
         w.frames(1);
     }
-    int count(const std::string& name) {
+    int count(const std::string& name, bool active_only = false) {
         int n = 0;
-        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name; });
+        w.world->for_each_in_tree_order([&](Object& o) { n += o.name() == name && (o.active() || !active_only); });
         return n;
     }
     void load(int index) {
@@ -277,13 +277,15 @@ TEST_F(HolderTest, ItReachesTheNextSceneAndStaysThereAcrossARestart) {
 }
 
 TEST_F(HolderTest, AnyOtherWayOutEndsItBeforeTheNewSceneIsDrawn) {
-    for (int to : {0, 1}) {
+    for (int to : {0, 1, 2}) {
         SetUp();
         w.world->request_load(to);
-        w.frames(1);  // the load itself
-        w.frames(1);  // the new scene's first frame: gone at its end, before the drawing
-        EXPECT_EQ(count("Canvas2"), 0) << "to " << to;
-        EXPECT_EQ(count("Old_Sticker"), 0) << "to " << to;
+        w.frames(1);  // the load itself, drawn at once after this frame
+        EXPECT_EQ(count("Canvas2", true), to == 2 ? 1 : 0) << "to " << to;
+        EXPECT_EQ(count("Old_Sticker", true), to == 2 ? 1 : 0) << "to " << to;
+        w.frames(1);
+        EXPECT_EQ(count("Canvas2"), to == 2 ? 1 : 0) << "to " << to;
+        EXPECT_EQ(count("Old_Sticker"), to == 2 ? 1 : 0) << "to " << to;
     }
 }
 

@@ -17,12 +17,19 @@ public:
     ObjectRef victim;        // destroyed in its first every-frame call when set
     ObjectRef wake;          // activated in its first every-frame call when set
     std::string load;        // scene asked for in its first every-frame call when set
+    bool keep = false;       // kept across loads from its first frame
     int frames_seen = 0;
 
     void created() override { events.push_back(label + ":created"); }
     void on_enabled() override { events.push_back(label + ":enabled"); }
     void on_disabled() override { events.push_back(label + ":disabled"); }
-    void first_frame() override { events.push_back(label + ":first"); }
+    void first_frame() override {
+        events.push_back(label + ":first");
+        if (keep) self().keep_across_loads();
+    }
+    void scene_loading() override {
+        events.push_back(label + ":loading " + std::to_string(current_scene_index()) + (find("N") ? " N found" : ""));
+    }
     void every_frame() override {
         events.push_back(label + ":frame");
         if (frames_seen++ > 0) return;
@@ -40,7 +47,8 @@ public:
             .field("spawn", &Recorder::spawn)
             .field("victim", &Recorder::victim)
             .field("wake", &Recorder::wake)
-            .field("load", &Recorder::load);
+            .field("load", &Recorder::load)
+            .field("keep", &Recorder::keep);
     }
 };
 
@@ -69,6 +77,64 @@ TEST_F(LifecycleTest, LoadRaisesCreatedForAllThenFirstFrameBeforeAnyEveryFrame) 
     EXPECT_EQ(take(), (Events{"A:first", "B:first", "A:frame", "H:created", "H:enabled", "B:frame"}));
     w.frames(1);
     EXPECT_EQ(take(), (Events{"H:first", "A:frame", "H:frame", "B:frame"}));
+}
+
+// Puts an object to sleep, or moves it under a sleeping parent, in its every-frame calls.
+class Sleeper : public Component {
+public:
+    ObjectRef target, under;
+    void every_frame() override {
+        events.push_back("S:frame");
+        if (under) target->set_parent(under, true);
+        else target->set_active(false);
+    }
+    static void describe(Table<Sleeper>& t) { t.field("target", &Sleeper::target).field("under", &Sleeper::under); }
+};
+
+TEST_F(LifecycleTest, AnObjectPutToSleepEarlierInTheFrameGetsNoEveryFrameCall) {
+    w.registry.add<Sleeper>("Sleeper");
+    struct Case {
+        const char* how;
+        const char* sleeper;
+    } cases[] = {
+        {"deactivated", R"({"type": "Sleeper", "target": "B"})"},
+        {"moved under an inactive parent", R"({"type": "Sleeper", "target": "B", "under": "Off"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        test::TestWorld world;
+        world.registry.add<Recorder>("Recorder");
+        world.registry.add<Sleeper>("Sleeper");
+        world.add_scene("One", std::string(R"({"objects": [{"name": "A", "components": [)") + c.sleeper + R"(]},
+            {"name": "Off", "active": false},
+            {"name": "B", "components": [{"type": "Recorder", "label": "B"}]}]})");
+        world.start();
+        take();
+        world.frames(1);
+        // First-frame calls all come before every-frame calls, so B had its first frame.
+        EXPECT_EQ(take(), (Events{"B:first", "S:frame", "B:disabled"})) << "B went to sleep before its every-frame turn";
+    }
+}
+
+TEST(ComponentTypes, OnlyClassesWithFrameWorkAreVisitedEachFrame) {
+    struct None : Component {
+        static void describe(Table<None>&) {}
+    };
+    struct First : Component {
+        void first_frame() override {}
+        static void describe(Table<First>&) {}
+    };
+    struct Every : Component {
+        void every_frame() override {}
+        static void describe(Table<Every>&) {}
+    };
+    struct Inherits : Every {
+        static void describe(Table<Inherits>&) {}
+    };
+    EXPECT_FALSE(component_type<None>("None").per_frame);
+    EXPECT_TRUE(component_type<First>("First").per_frame);
+    EXPECT_TRUE(component_type<Every>("Every").per_frame);
+    EXPECT_TRUE(component_type<Inherits>("Inherits").per_frame);
 }
 
 TEST_F(LifecycleTest, CopyIsCreatedAtOnceAndHasItsFirstFrameBeforeItsFirstEveryFrame) {
@@ -113,6 +179,24 @@ TEST_F(LifecycleTest, LoadAskedDuringAFrameHappensAtItsEndAndKeepsKeptObjects) {
     EXPECT_FALSE(w.world->find("A"));
     w.frames(1);
     EXPECT_EQ(take(), (Events{"N:first", "N:frame"}));
+}
+
+// A kept object hears of each load once the next scene is current and before it is built,
+// hidden or not; the objects of the scene that goes hear nothing.
+TEST_F(LifecycleTest, KeptObjectsHearOfALoadBeforeTheNewSceneIsBuilt) {
+    w.add_scene("One", R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "A", "load": "Two"}]},
+        {"name": "K", "components": [{"type": "Recorder", "label": "K", "keep": true}]}]})");
+    w.add_scene("Two", R"({"objects": [{"name": "N", "components": [{"type": "Recorder", "label": "N"}]}]})");
+    w.start();
+    take();
+    w.frames(1);
+    EXPECT_EQ(take(), (Events{"A:first", "K:first", "A:frame", "K:frame", "A:disabled", "K:loading 1", "N:created", "N:enabled"}));
+    w.object("K").set_active(false);
+    take();
+    w.world->request_load(1);
+    w.frames(1);
+    EXPECT_EQ(take(), (Events{"N:first", "N:frame", "N:disabled", "K:loading 1", "N:created", "N:enabled"}));
 }
 
 TEST_F(LifecycleTest, SceneNamesMatchWithoutLetterCaseAndUnknownNamesAreFaults) {

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -140,6 +142,47 @@ TEST_F(PainterPixels, OpacityBlendsAndLaterItemsCoverEarlierOnes) {
     draw({square(), green});
     EXPECT_FALSE(blue(192, 108));
     EXPECT_GT((canvas_->pixel(192, 108) >> 16) & 0xFF, 215u);
+}
+
+TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicturesAreReady) {
+    std::ofstream(dir_ / "green.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00FF00"/></svg>)";
+    sprites_.add({"green", "green.svg", 100, 100});
+    Painter& painter = canvas_->painter();
+    painter.rasterise_ahead();
+    auto list = [](int sprite, float x, float size, unsigned scene) {
+        DrawList l;
+        l.background = {1, 0, 0, 1};
+        DrawItem d = square();
+        d.sprite = sprite;
+        d.x = x;
+        d.width = d.height = size;
+        d.tint = {1, 1, 1, 1};
+        l.items.push_back(d);
+        l.scene_load = scene;
+        return l;
+    };
+    auto green = [this](int x, int y) {
+        const std::uint32_t p = canvas_->pixel(x, y);
+        return (p >> 24) < 40 && ((p >> 16) & 0xFF) > 215;
+    };
+    auto white = [this](int x, int y) { return canvas_->pixel(x, y) == 0xFFFFFFFF; };
+    // The first frame has nothing to keep up, so it waits for its picture.
+    EXPECT_TRUE(painter.draw(list(0, 960, 400, 1)));
+    EXPECT_TRUE(white(192, 108));
+    // A new scene whose picture is not made yet: the first frame stays up.
+    const DrawList next = list(1, 400, 400, 2);
+    EXPECT_FALSE(painter.draw(next));
+    EXPECT_TRUE(white(192, 108));
+    EXPECT_FALSE(green(80, 108));
+    int tries = 0;
+    while (!painter.draw(next) && ++tries < 100000) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    EXPECT_TRUE(green(80, 108));
+    EXPECT_FALSE(white(192, 108));
+    EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go";
+    // Another size of a picture that is ready shows at once, by the size at hand.
+    EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
+    EXPECT_TRUE(green(80, 108));
 }
 
 TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {

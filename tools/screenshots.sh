@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with a scripted headless run: splash, main menu, both play
-# steps with a glass and a cap chosen, the slush machine with a flavour chosen, and the glass
-# half filled. Writes docs/screenshots/*.png.
+# steps with a glass and a cap chosen, the slush machine with a flavour chosen, the glass half
+# filled, the decoration with its fruit panel open and then with a straw, two fruits and a
+# sticker, and the drink half drunk. Writes docs/screenshots/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -40,7 +41,55 @@ screenshot $out/flavour_machine.png
 down Liver3
 wait 4.5
 screenshot $out/filling.png
+wait 5
 up
+wait 1
+tap Next
+wait 5
+expect scene Scen4
+tap btn1
+wait 0.6
+tap Straw_Button_4
+wait 0.6
+tap btn2
+wait 0.8
+screenshot $out/decoration_panel.png
+tap Fruit_Button_1
+wait 0.6
+tap btn2
+wait 0.6
+tap Fruit_Button_5
+wait 0.6
+tap btn3
+wait 0.6
+tap Sticker_Button_2
+wait 1.5
+# the strawberry, dragged out from behind the sticker
+down Fruit
+move 911 270
+up
+wait 0.3
+screenshot $out/decoration.png
+tap Next
+wait 2
+expect scene Scene5
+down Drink
+wait 3
+up
+wait 1.5
+screenshot $out/drinking.png
 SCRIPT
 ./build/frostcup --headless --settings "$work/settings.json" --script "$work/shots.script"
 echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png $out/flavour_machine.png $out/filling.png"
+echo "wrote $out/decoration_panel.png $out/decoration.png $out/drinking.png"
+
+# The grown-ups' gate over the menu, as the more-games button brings it up.
+cat > "$work/gate.script" <<SCRIPT
+wait 4.2
+tap More
+wait 1.4
+expect gate.open true
+screenshot $out/parental_gate.png
+SCRIPT
+./build/frostcup --headless --settings "$work/gate_settings.json" --script "$work/gate.script"
+echo "wrote $out/parental_gate.png"

@@ -56,6 +56,14 @@ Game::Game(const Options& options, const engine::AssetReader& assets, engine::De
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
+    // After the input system, so that the gate sees the back key before the game does.
+    gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, sprites_, options_.parental_gate && FROSTCUP_PARENTAL_GATE);
+    world_->add_system(gate_.get());
+    dump_.add_top_part([g = gate_.get()](nlohmann::json& d) { d["gate"] = g->state(); });
+    album_ = std::make_unique<engine::PhotoAlbum>(*world_, sprites_,
+                                                  options_.photos.empty() ? engine::PhotoAlbum::default_folder() : fs::path(options_.photos));
+    world_->add_system(album_.get());
+    dump_.add_top_part([a = album_.get()](nlohmann::json& d) { d["photos"] = a->photos(); });
 }
 
 Game::~Game() {
@@ -87,7 +95,7 @@ void Game::write_exit_dump() {
     std::ofstream(options_.dump_on_exit) << state().dump(2) << "\n";
 }
 
-int Game::run_script() {
+int Game::run_script(engine::ScriptHost& host) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
@@ -101,7 +109,7 @@ int Game::run_script() {
     auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps, 1.0 / options_.fps);
     if (!result.exit_code) {
         start();
-        result = engine::ScriptRunner::run(options_.script, steps, *this);
+        result = engine::ScriptRunner::run(options_.script, steps, host);
         write_exit_dump();
     }
     if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
@@ -109,7 +117,7 @@ int Game::run_script() {
 }
 
 int Game::run() {
-    if (!options_.script.empty()) return run_script();
+    if (!options_.script.empty()) return run_script(*this);
     start();
     const auto limit = options_.headless ? std::optional(options_.quit_after.value_or(600.0)) : options_.quit_after;
     loop_->run(frame_seconds(), limit);

@@ -10,6 +10,8 @@
 #include "engine/draw_list.h"
 #include "engine/frame_loop.h"
 #include "engine/frame_systems.h"
+#include "engine/parental_gate.h"
+#include "engine/photo_album.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
 #include "engine/script_runner.h"
@@ -35,6 +37,7 @@ public:
     // the device closes; on the device's clock where it has one, and headless runs end after
     // --quit-after or 10 minutes of game time. Returns the exit code.
     int run();
+    int run_script(engine::ScriptHost& host);  // reads, checks and runs the --script file on `host`
     void write_exit_dump();
 
     engine::World& world() override { return *world_; }
@@ -51,13 +54,14 @@ public:
     void set_screenshot_writer(std::function<bool(const std::string& file, std::string& error)> writer) {
         screenshot_writer_ = std::move(writer);
     }
+    // The device's drawing of photos; without one, photos fail with a line in the log.
+    void set_photo_writer(engine::PhotoAlbum::Writer writer) { album_->set_writer(std::move(writer)); }
     engine::AudioSystem& audio() { return systems_->audio; }   // the device hands its AudioOutput here
+    void time_frames(engine::FrameTimes* times) { loop_->time_frames(times); }  // each shown frame's phases
     engine::DrawList draw_list() const;                 // what the current frame shows
     const Options& options() const { return options_; }
 
 private:
-    int run_script();                     // reads, checks and runs the --script file
-
     Options options_;
     engine::Registry registry_;
     engine::SpriteCatalogue sprites_;
@@ -67,6 +71,8 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::FrameSystems> systems_;
     std::unique_ptr<engine::FrameLoop> loop_;
+    std::unique_ptr<engine::ParentalGate> gate_;
+    std::unique_ptr<engine::PhotoAlbum> album_;
     engine::StateDump dump_;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
 };

@@ -11,6 +11,7 @@
 #include "steps/create_sticker.h"
 #include "steps/drag.h"
 #include "steps/drag_sounds.h"
+#include "steps/drink_photo.h"
 #include "steps/filled_drink.h"
 #include "steps/finished_drink.h"
 #include "steps/glass_selection.h"
@@ -74,6 +75,7 @@ void register_game_components(engine::Registry& r) {
     r.add<Scene5>("Scene5");
     r.add<FinishedDrink>("FinishedDrink");
     r.add<Glass_Inside>("Glass_Inside");
+    r.add<DrinkPhoto>("DrinkPhoto");
 }
 
 }  // namespace fc

@@ -12,17 +12,19 @@ namespace {
 namespace fs = std::filesystem;
 using fc::device::WindowDevice;
 
-// Screenshots are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
+// Screenshots and photos are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
 void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>& canvas) {
-    game.set_screenshot_writer([&game, &canvas](const std::string& file, std::string& error) {
+    auto draw = [&game, &canvas](const fc::engine::DrawList& list, const std::string& file, std::string& error) {
         if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), game.assets(), fc::kFontFile);
         if (!canvas->ready()) {
-            error = "cannot make a picture to draw the screenshot on";
+            error = "cannot make a picture to draw on";
             return false;
         }
-        canvas->draw(game.draw_list());
+        canvas->draw(list);
         return canvas->save_png(file, error);
-    });
+    };
+    game.set_screenshot_writer([&game, draw](const std::string& file, std::string& error) { return draw(game.draw_list(), file, error); });
+    game.set_photo_writer(draw);
 }
 
 void dump_pointer(fc::Game& game, const WindowDevice* window) {
@@ -54,9 +56,16 @@ int run_window(const fc::Options& options) {
                   << "Where there is no display, run with --headless (and --script FILE to drive the game).\n";
         return 2;
     }
+    fc::engine::FrameTimes times;
+    if (!options.frame_times.empty() && !times.open(options.frame_times, error)) {
+        std::cerr << "frostcup: --frame-times: " << error << "\n";
+        return 2;
+    }
+    window->time_frames(&times);
     const fc::engine::FolderAssets assets(fc::assets_folder(options));
     fc::device::MixerAudio sound(assets);  // outlives the game, whose sounds it plays
     fc::Game game(options, assets, *window);
+    game.time_frames(&times);
     game.audio().set_output(&sound);
     window->show_pictures(game.sprites(), assets, fc::kFontFile);
     std::unique_ptr<fc::device::PictureCanvas> canvas;

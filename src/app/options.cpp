@@ -10,7 +10,7 @@ namespace fc {
 const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
            "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
-           "                [--filling frames|particles]\n";
+           "                [--filling frames|particles] [--no-parental-gate] [--photos DIR] [--frame-times FILE]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
@@ -25,11 +25,14 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--log") o.log = true;
+        else if (a == "--no-parental-gate") o.parental_gate = false;
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--settings") { if (!value(o.settings)) return false; }
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
+        else if (a == "--frame-times") { if (!value(o.frame_times)) return false; }
+        else if (a == "--photos") { if (!value(o.photos)) return false; }
         else if (a == "--filling") {
             if (!value(o.filling)) return false;
             if (o.filling != "frames" && o.filling != "particles") { error = "--filling needs frames or particles"; return false; }
@@ -53,6 +56,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option " + std::string(a);
             return false;
         }
+    }
+    if (o.headless && !o.frame_times.empty()) {
+        error = "--frame-times measures the window's frames and cannot go with --headless";
+        return false;
     }
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Marks its object to live on across scene loads (the decoration holder reaches the drink).
-// NOTE: it lives on into the next scene of the play order only. Any other load (back, restart,
-// home) ends it on the new scene's first frame, before anything is drawn, and a new visit of
-// its scene replaces a namesake left from the last one: a sticker of an earlier drink never
-// shows on a later drink or over the menu.
+// NOTE: it lives on into the next scene of the play order only, and there across restarts.
+// Any other load (back, home, the menu, its own scene again, which builds a new one) ends it
+// as the load begins: a sticker of an earlier drink never shows on a later drink or over the
+// menu, not even for one frame.
 #include "platform/component_table.h"
 
 namespace fc {
@@ -11,7 +11,7 @@ namespace fc {
 class Glass_Controller : public Component {
 public:
     void first_frame() override;
-    void every_frame() override;
+    void scene_loading() override;
 
     static void describe(Table<Glass_Controller>&) {}
 

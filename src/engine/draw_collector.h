@@ -1,5 +1,7 @@
 #pragma once
 // Turns the active renderers of a world into the list a drawing device shows.
+#include <vector>
+
 #include "engine/draw_list.h"
 #include "engine/sprite_catalogue.h"
 #include "engine/world.h"
@@ -10,6 +12,9 @@ namespace fc::engine {
 // Back to front: everything in the world (through the main camera), then everything on
 // screen canvases; within each, by drawing order, then in tree order.
 DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites);
+
+// The same for these objects and everything under them only, in the same order and places.
+DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites, const std::vector<ObjectId>& roots);
 
 const Canvas* screen_canvas_of(const Object& object);  // nullptr for objects in the world
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/device.h"
+#include "engine/frame_times.h"
 #include "engine/input_system.h"
 #include "engine/sprite_catalogue.h"
 #include "engine/world.h"
@@ -25,12 +26,16 @@ public:
     // each later one as long as the device took for the one before.
     void run(float first, std::optional<double> limit);
     bool open() const { return open_; }
+    void time_frames(FrameTimes* times) { times_ = times; }  // hears the phases of every frame shown
 
 private:
+    void show(DeviceServices& device);
+
     World& world_;
     InputSystem& input_;
     const SpriteCatalogue& sprites_;
     bool open_ = true;
+    FrameTimes* times_ = nullptr;
 };
 
 }  // namespace fc::engine

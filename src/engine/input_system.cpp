@@ -76,6 +76,14 @@ void InputSystem::input_phase() {
         touches_ = std::move(*device_touches_);
         device_touches_.reset();
     }
+    if (modal_ && !world_.object(modal_)) modal_ = 0;
+    if (modal_) touches_.clear();
+}
+
+bool InputSystem::under_modal_layer(const Object& o) const {
+    const Object* top = &o;
+    while (Object* p = top->parent().get()) top = p;
+    return top->id() == modal_;
 }
 
 Vec2 InputSystem::screen_size() const {
@@ -145,6 +153,7 @@ Object* InputSystem::hit(Vec2 s) const {
         }
         // A collider scaled to nothing, such as a button on a closed panel, takes no taps.
         if (half.x <= 0 || half.y <= 0) return;
+        if (modal_ && !under_modal_layer(o)) return;
         Vec2 p{world_point.x, world_point.y};
         const Canvas* canvas = screen_canvas_of(o);
         if (canvas) p = {s.x * canvas->width / size.x, s.y * canvas->height / size.y};

@@ -32,6 +32,12 @@ public:
     bool back_released() const { return back_released_; }
     bool cursor_visible = true;
 
+    // A layer above everything (a panel that must be answered): while one is set, the pointer
+    // reaches only objects under `root`, and the game sees no touches.
+    void set_modal_layer(ObjectId root) { modal_ = root; }
+    ObjectId modal_layer() const { return modal_; }
+    void swallow_back_key() { back_pressed_ = back_released_ = false; }  // the layer took it
+
     // The topmost enabled collider under a screen point: screen canvases above the world,
     // later in tree order above earlier.
     Object* hit(Vec2 screen) const;
@@ -48,6 +54,7 @@ private:
     void deliver(ObjectId target, void (Component::*event)());
     const Canvas* screen_canvas_of(const Object& o) const;
     const Camera* main_camera() const;
+    bool under_modal_layer(const Object& o) const;
 
     World& world_;
     std::vector<Event> queue_;
@@ -55,6 +62,7 @@ private:
     bool held_ = false;
     ObjectId pressed_ = 0;  // the object the pointer went down on
     std::vector<Touch> touches_;
+    ObjectId modal_ = 0;
     std::optional<std::vector<Touch>> device_touches_;
     bool back_held_ = false, back_pressed_ = false, back_released_ = false;
 };

@@ -1,11 +1,14 @@
 // The platform calls of the game that name no object, answered by the world the engine bound
 // when it entered game code.
+#include "engine/parental_gate.h"
+#include "engine/photo_album.h"
 #include "engine/settings_store.h"
 #include "engine/world.h"
 #include "platform/ads.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/photo.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
 
@@ -50,13 +53,28 @@ void write_int(std::string_view key, int value) { services().settings().write_in
 }  // namespace settings
 
 namespace app {
-void open_address(std::string_view address) { services().open_address(std::string(address)); }
+void open_address(std::string_view address) { engine::ask_to_open(world(), std::string(address)); }
 void quit() { services().quit(); }
 std::string package_identifier() { return services().package_identifier(); }
 int screen_width() { return services().device().screen_width(); }
 int screen_height() { return services().device().screen_height(); }
 float random_range(float low, float high) { return services().random_range(low, high); }
 }  // namespace app
+
+namespace photo {
+std::string take(const std::vector<ObjectRef>& subjects) {
+    World& w = world();
+    auto* album = w.system<engine::PhotoAlbum>();
+    if (!album) {
+        w.services().log().add(engine::LogLevel::error, "photo not taken: this run keeps no photos");
+        return {};
+    }
+    std::vector<ObjectId> ids;
+    for (const ObjectRef& s : subjects)
+        if (s) ids.push_back(s.id());
+    return album->take(ids);
+}
+}  // namespace photo
 
 namespace ads {
 void initialise(std::string_view game_id, bool test_mode) {

@@ -15,6 +15,7 @@ static void object_part(const Object& o, nlohmann::json& e) {
         if (!e.contains("sprite")) e["sprite"] = i->sprite.name;
         if (!e.contains("order")) e["order"] = i->order;
         e["fill"] = i->fill();
+        e["opacity"] = i->tint.a;
     }
     if (auto* t = o.get<Text>()) {
         e["text"] = t->text;

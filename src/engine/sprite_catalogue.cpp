@@ -1,6 +1,7 @@
 #include "engine/sprite_catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <regex>
 
@@ -44,6 +45,9 @@ void SpriteCatalogue::scan(const AssetReader& assets, const std::string& folder)
 }
 
 int SpriteCatalogue::add(SpriteInfo info) {
+    std::string ending = fs::path(info.path).extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    info.vector = ending == ".svg";
     auto it = by_name_.find(info.name);
     if (it != by_name_.end()) {
         sprites_[static_cast<std::size_t>(it->second)] = std::move(info);

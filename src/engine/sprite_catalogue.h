@@ -15,6 +15,7 @@ struct SpriteInfo {
     std::string path;  // in the assets ("art/glass_1.svg")
     float width = 0;   // natural size in reference pixels
     float height = 0;
+    bool vector = false;  // an SVG file, drawn at the size it is shown (set when added)
 };
 
 class SpriteCatalogue {

@@ -89,6 +89,8 @@ json value_at(const json& d, const std::string& path, const std::string& rest_of
     if (path == "scene.index") return d["scene"]["index"];
     if (path == "opened.last") return d["opened"].empty() ? json("") : d["opened"].back();
     if (path == "opened.count") return d["opened"].size();
+    if (path == "photos.count") return d.contains("photos") ? d["photos"].size() : 0;
+    if (path == "photos.last") return d.contains("photos") && !d["photos"].empty() ? d["photos"].back() : json("");
     if (path == "log.has") {
         for (auto& l : d["log"])
             if (l["text"] == rest_of_line) return true;

@@ -50,9 +50,16 @@ void World::frame(float real_frame_time) {
     end_of_frame();
 }
 
+void World::collect_components(Object& o, std::vector<std::uint64_t>& out) const {
+    for (auto& c : o.components_) out.push_back(c->id_);
+    for (ObjectId child : o.children_)
+        if (Object* c = object(child)) collect_components(*c, out);
+}
+
 void World::collect_active_components(Object& o, std::vector<std::uint64_t>& out) const {
     if (!o.active_self_) return;
-    for (auto& c : o.components_) out.push_back(c->id_);
+    for (auto& c : o.components_)
+        if (c->type_->per_frame) out.push_back(c->id_);
     for (ObjectId child : o.children_)
         if (Object* c = object(child)) collect_active_components(*c, out);
 }
@@ -62,16 +69,19 @@ void World::lifecycle_phase() {
     ids.reserve(components_.size());
     for (ObjectId r : roots_)
         if (Object* o = object(r)) collect_active_components(*o, ids);
-    // Components that arrive during this phase are left for the next frame.
+    // Components that arrive during this phase are left for the next frame. Everything
+    // collected was active; only a change of activity or parents since makes it worth asking.
+    const std::uint64_t tree = tree_changes_;
+    auto still_active = [&](const Component& c) { return tree == tree_changes_ || c.owner_->active(); };
     for (auto id : ids) {
         Component* c = component(id);
-        if (!c || !c->created_ || c->first_frame_done_ || !c->owner_->active()) continue;
+        if (!c || !c->created_ || c->first_frame_done_ || !still_active(*c)) continue;
         c->first_frame_done_ = true;
         guard_event(*c, "first_frame", [c] { c->first_frame(); });
     }
     for (auto id : ids) {
         Component* c = component(id);
-        if (!c || !c->first_frame_done_ || !c->owner_->active()) continue;
+        if (!c || !c->first_frame_done_ || !still_active(*c)) continue;
         guard_event(*c, "every_frame", [c] { c->every_frame(); });
     }
 }
@@ -291,6 +301,7 @@ void World::set_active(Object& o, bool on) {
     if (o.active_self_ == on) return;
     const bool was = o.active();
     o.active_self_ = on;
+    ++tree_changes_;
     if (o.active() != was) raise_activation(o, !was);
 }
 
@@ -299,6 +310,7 @@ void World::set_parent(Object& child, Object* parent, bool keep_world) {
         if (p == &child) throw Fault("\"" + child.name() + "\" cannot become a child of its own child");
     const Vec3 world = child.position();
     const bool was = child.active();
+    ++tree_changes_;
     detach(child);
     if (parent) {
         child.parent_ = parent->id_;
@@ -355,6 +367,13 @@ void World::apply_load(int index) {
     current_index_ = index;
     current_scene_ = &scenes_.scene(index);
     scene_names_.clear();
+    // Kept objects hear of the load before the new scene is built, so one that leaves here is
+    // never seen by the new scene's components nor drawn over it.
+    std::vector<std::uint64_t> kept;
+    for (ObjectId id : roots_)
+        if (Object* o = object(id)) collect_components(*o, kept);
+    for (auto id : kept)
+        if (Component* c = component(id)) guard_event(*c, "scene_loading", [c] { c->scene_loading(); });
     std::vector<Object*> made;
     build_objects(*current_scene_, -1, nullptr, made);
     raise_created(made);

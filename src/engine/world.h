@@ -66,6 +66,7 @@ public:
     int current_index() const { return current_index_; }
     std::string current_name() const;
     const SceneCatalogue& scenes() const { return scenes_; }
+    unsigned load_generation() const { return load_generation_; }  // counts scene loads
 
     // Objects
     Object* object(ObjectId id) const;
@@ -111,6 +112,7 @@ private:
     void end_of_frame();
     void apply_load(int build_index);
     void destroy_now(Object& object);
+    void collect_components(Object& o, std::vector<std::uint64_t>& out) const;  // active or not
     void collect_active_components(Object& o, std::vector<std::uint64_t>& out) const;
     void raise_activation(Object& o, bool on);
     void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made);
@@ -136,6 +138,7 @@ private:
     float time_scale_ = 1;
     int current_index_ = -1;
     unsigned load_generation_ = 0;
+    std::uint64_t tree_changes_ = 0;  // activity and parent changes, for the frame loop
     const SceneData* current_scene_ = nullptr;
     struct Entry {
         std::string_view text;

@@ -139,6 +139,7 @@ public:
     virtual void pointer_drag() {}             // pointer moved while held on it
     virtual void pointer_up() {}               // pointer released after going down on it
     virtual void particle_hit(Object& /*emitter*/) {}
+    virtual void scene_loading() {}            // kept across loads: the next scene is current, not yet built
 
     void start(Sequence sequence);             // runs to its first wait now
     void start(std::string_view sequence_name);

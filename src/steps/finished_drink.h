@@ -30,6 +30,9 @@ public:
             .field("liquid_range", &FinishedDrink::liquid_range)
             .field("flavour_colours", &FinishedDrink::flavour_colours);
     }
+
+private:
+    static void set_in_place(Object& decoration);
 };
 
 }  // namespace fc

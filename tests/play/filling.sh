@@ -272,8 +272,9 @@ wait 0.35
 expect scene Scene3
 wait 0.1
 expect scene Scen4
-expect object.Flavour.fill 1
-expect object.Flavour.sprite decor_fill_6
+# full: the slush of glass 6 reaches the top of its picture's slush
+expect object.Flavour.fill 0.804
+expect object.Flavour.sprite drink_liquid_6
 SCRIPT
 done <<'ROWS'
 frames 9.2

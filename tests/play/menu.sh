@@ -82,7 +82,8 @@ expect object.RateUs.active true
 SCRIPT
 
 rm -f "$SETTINGS"
-play rated_then_back_key <<'SCRIPT'
+# Without the grown-ups' gate: the back key here is the menu's (gate.sh has the gated store page).
+play rated_then_back_key --no-parental-gate <<'SCRIPT'
 wait 3.1
 key back
 tap RateUs_Rate
@@ -175,7 +176,7 @@ wait 0.2
 expect scene Scene1
 SCRIPT
 
-play more_and_privacy_open_after_a_second <<'SCRIPT'
+play more_and_privacy_open_after_a_second --no-parental-gate <<'SCRIPT'
 wait 3.1
 tap More
 expect opened.count 0

@@ -13,7 +13,7 @@ cat > "$STAGE/scenes/build.json" <<'JSON'
 JSON
 cat > "$STAGE/scenes/plain.json" <<'JSON'
 {"objects": [{"include": "parts/camera.json"},
-             {"include": "parts/pause_panel.json", "with": {"step": "P_Pause", "leave": "P_Pause", "sx": 1.2, "sy": 1.5}}]}
+             {"include": "parts/pause_panel.json", "with": {"step": "P_Pause", "leave": "P_Pause", "back": "P_Panel", "restart": "P_Pause", "sx": 1.2, "sy": 1.5}}]}
 JSON
 
 # Only the panel scales, the two buttons switch and the ads object comes on for 3 s; two
@@ -209,7 +209,9 @@ expect object.Sound.sprite btn_sound_off
 SCRIPT
 
 # Store and more games: "RateUs" 1 and the store page at once, the more-games page after 0.5 s.
-play store_and_more --scene Scene2 <<'SCRIPT'
+# Without the grown-ups' gate, so that the addresses reach the device when the game asks (gate.sh
+# answers the gate on this panel).
+play store_and_more --scene Scene2 --no-parental-gate <<'SCRIPT'
 frames 1
 tap Paused_Menu
 wait 1.05
@@ -249,8 +251,9 @@ expect volume 0
 SCRIPT
 
 # Under the cap step's open panel the Next button cannot be pressed; the panel opens again
-# after a resume.
-play cap_step_next_under_the_panel --scene Scene2 <<'SCRIPT'
+# after a resume. Without the grown-ups' gate: the panel's more-games button lies where Next
+# is, and its address would bring the gate up over everything this play-through taps next.
+play cap_step_next_under_the_panel --scene Scene2 --no-parental-gate <<'SCRIPT'
 frames 1
 tap Cap_Button_3
 wait 0.7

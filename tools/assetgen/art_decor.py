@@ -1,13 +1,12 @@
 """Decoration step pictures: straws, fruits, stickers, the category and reset buttons, the item
-panel, the scene's background and the white inside of every glass (tinted by the flavour)."""
+panel and the scene's background."""
 
 import math
 
 import art_backgrounds
-import art_glasses
 import icons
 from style import (BLUE, BROWN, GREEN, ORANGE, OUTLINE, OUTLINE_W, PINK, PURPLE, RED, TEAL,
-                   WHITE, YELLOW, circle, ellipse, f, heart_path, highlight, linear, path,
+                   WHITE, YELLOW, circle, ellipse, f, heart_path, highlight, path,
                    polygon, rect, rounded_poly, shade, star, star_points, stroke_shape, svg)
 
 # ---------------------------------------------------------------- straws
@@ -279,25 +278,6 @@ def panel():
                       highlight(320, 26, 220, 8, 0.5)])
 
 
-# ---------------------------------------------------------------- the drink inside the glass
-
-def glass_insides():
-    """The body of every glass in white, for the flavour's tint; the glass is drawn over it."""
-    bodies = []
-    real_make = art_glasses.make
-    art_glasses.make = lambda body_d, *rest, **kw: bodies.append(body_d)
-    try:
-        for g in art_glasses.GLASSES:
-            g()
-    finally:
-        art_glasses.make = real_make
-    defs = [linear("ice", [(0, WHITE), (100, "#D9D9D9")])]
-    out = {}
-    for i, d in enumerate(bodies):
-        out["decor_fill_%d" % (i + 1)] = svg(art_glasses.W, art_glasses.H, [path(d, "url(#ice)", stroke=None)], defs)
-    return out
-
-
 def all_art():
     out = {}
     for i, make in enumerate(STRAWS):
@@ -313,5 +293,4 @@ def all_art():
     out["decor_panel"] = panel()
     out["decor_bg"] = art_backgrounds.background("decor", "#E4F7FF", "#FFE8F3", ["bubble", "flake", "cloud"],
                                                  12, 15, counter="#FFE0B8")
-    out.update(glass_insides())
     return out

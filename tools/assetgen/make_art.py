@@ -16,6 +16,8 @@ import art_caps  # noqa: E402
 import art_flavour  # noqa: E402
 import art_decor  # noqa: E402
 import art_drink  # noqa: E402
+import art_gate  # noqa: E402
+import art_photo  # noqa: E402
 import art_glasses  # noqa: E402
 import art_pause  # noqa: E402
 import art_ui  # noqa: E402
@@ -28,6 +30,8 @@ def main():
     pictures = {}
     for module in (art_backgrounds, art_ui, art_glasses, art_caps, art_pause, art_flavour, art_decor, art_drink):
         pictures.update(module.all_art())
+    pictures.update(art_gate.all_art())
+    pictures.update(art_photo.all_art())
     for name in sorted(pictures):
         text = pictures[name]
         assert "<text" not in text and "<style" not in text

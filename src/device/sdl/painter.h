@@ -1,6 +1,6 @@
 #pragma once
 // Draws a DrawList on an SDL renderer (a window's or a software one on a picture), letterboxed
-// into the renderer's output. Pictures are rasterised once per needed size and kept.
+// into the renderer's output. Pictures are rasterised once per needed size and kept while used.
 #include <cstddef>
 #include <string>
 #include <memory>
@@ -23,7 +23,10 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    void draw(const engine::DrawList& list);  // clears the whole output first; does not present
+    // Clears the whole output and draws the list; does not present. Rasterising ahead, a list
+    // whose pictures are not all ready draws the last list shown again and returns false.
+    bool draw(const engine::DrawList& list);
+    void rasterise_ahead();                   // from now on pictures are made on worker threads
     Letterbox letterbox() const;              // of the output as it is now
     std::size_t cached_pictures() const;       // rasterised pictures and texts kept
 
