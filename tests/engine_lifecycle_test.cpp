@@ -79,6 +79,64 @@ TEST_F(LifecycleTest, LoadRaisesCreatedForAllThenFirstFrameBeforeAnyEveryFrame) 
     EXPECT_EQ(take(), (Events{"H:first", "A:frame", "H:frame", "B:frame"}));
 }
 
+// Puts an object to sleep, or moves it under a sleeping parent, in its every-frame calls.
+class Sleeper : public Component {
+public:
+    ObjectRef target, under;
+    void every_frame() override {
+        events.push_back("S:frame");
+        if (under) target->set_parent(under, true);
+        else target->set_active(false);
+    }
+    static void describe(Table<Sleeper>& t) { t.field("target", &Sleeper::target).field("under", &Sleeper::under); }
+};
+
+TEST_F(LifecycleTest, AnObjectPutToSleepEarlierInTheFrameGetsNoEveryFrameCall) {
+    w.registry.add<Sleeper>("Sleeper");
+    struct Case {
+        const char* how;
+        const char* sleeper;
+    } cases[] = {
+        {"deactivated", R"({"type": "Sleeper", "target": "B"})"},
+        {"moved under an inactive parent", R"({"type": "Sleeper", "target": "B", "under": "Off"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        test::TestWorld world;
+        world.registry.add<Recorder>("Recorder");
+        world.registry.add<Sleeper>("Sleeper");
+        world.add_scene("One", std::string(R"({"objects": [{"name": "A", "components": [)") + c.sleeper + R"(]},
+            {"name": "Off", "active": false},
+            {"name": "B", "components": [{"type": "Recorder", "label": "B"}]}]})");
+        world.start();
+        take();
+        world.frames(1);
+        // First-frame calls all come before every-frame calls, so B had its first frame.
+        EXPECT_EQ(take(), (Events{"B:first", "S:frame", "B:disabled"})) << "B went to sleep before its every-frame turn";
+    }
+}
+
+TEST(ComponentTypes, OnlyClassesWithFrameWorkAreVisitedEachFrame) {
+    struct None : Component {
+        static void describe(Table<None>&) {}
+    };
+    struct First : Component {
+        void first_frame() override {}
+        static void describe(Table<First>&) {}
+    };
+    struct Every : Component {
+        void every_frame() override {}
+        static void describe(Table<Every>&) {}
+    };
+    struct Inherits : Every {
+        static void describe(Table<Inherits>&) {}
+    };
+    EXPECT_FALSE(component_type<None>("None").per_frame);
+    EXPECT_TRUE(component_type<First>("First").per_frame);
+    EXPECT_TRUE(component_type<Every>("Every").per_frame);
+    EXPECT_TRUE(component_type<Inherits>("Inherits").per_frame);
+}
+
 TEST_F(LifecycleTest, CopyIsCreatedAtOnceAndHasItsFirstFrameBeforeItsFirstEveryFrame) {
     w.add_scene("One", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": "A", "spawn": "Copy"}]}],
         "templates": [{"name": "Copy", "position": [9, 9, 9], "rotation": [0, 0, 45], "components": [{"type": "Recorder", "label": "C"}]}]})");

@@ -72,7 +72,7 @@ std::string play(const std::string& button, std::uint64_t seed, long events, Mon
 
 int errors_of(Host& host) {
     int n = 0;
-    for (auto& line : host.world().log().lines()) n += line.level == engine::LogLevel::error;
+    for (auto& line : host.world().services().log().lines()) n += line.level == engine::LogLevel::error;
     return n;
 }
 

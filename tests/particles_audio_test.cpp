@@ -1,6 +1,8 @@
 // Particle emitters and their hits; sound sources that end by game time; the one volume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include <fstream>
@@ -33,8 +35,8 @@ class RecordingOutput : public engine::AudioOutput {
 public:
     std::vector<std::string> calls;
     int next = 1;
-    int play(const fs::path& clip, bool loop) override {
-        calls.push_back("play " + clip.filename().string() + (loop ? " loop" : ""));
+    int play(const std::string& clip, bool loop) override {
+        calls.push_back("play " + fs::path(clip).filename().string() + (loop ? " loop" : ""));
         return next++;
     }
     void stop(int voice) override { calls.push_back("stop " + std::to_string(voice)); }
@@ -157,6 +159,87 @@ TEST(ParticleTest, ParticleHittingAColliderOnItsLayerIsReportedOnceAndDies) {
         if (c.hits) {
             EXPECT_EQ(counter.last_emitter, "Particle_1");
         }
+    }
+}
+
+// Where the particles of one burst stand, as the box around them.
+struct Spread {
+    float left, right, bottom, top;
+};
+
+Spread spread_of(const ParticleEmitter& e) {
+    Spread s{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const Particle& p : e.particles()) {
+        s.left = std::min(s.left, p.position.x), s.right = std::max(s.right, p.position.x);
+        s.bottom = std::min(s.bottom, p.position.y), s.top = std::max(s.top, p.position.y);
+    }
+    return s;
+}
+
+TEST(ParticleTest, ParticlesStartAllOverTheAreaTurnedWithTheEmitter) {
+    struct Case {
+        const char* what;
+        const char* area;
+        float rotation;
+        Spread expected;  // the rectangle around the emitter at (2, 3)
+    };
+    const Case cases[] = {
+        {"no area: one point", "[0, 0]", 0, {2, 2, 3, 3}},
+        {"a wide strip", "[8, 0]", 0, {-2, 6, 3, 3}},
+        {"a rectangle", "[8, 2]", 0, {-2, 6, 2, 4}},
+        {"the strip turned upright", "[8, 0]", 90, {2, 2, -1, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Still particles, so they stay where they started.
+        Rig r(std::string(R"({"objects": [{"name": "Snow", "position": [2, 3], "rotation": [0, 0, )") + std::to_string(c.rotation) +
+              R"(], "components": [{"type": "ParticleEmitter", "rate": 0, "burst": 400, "speed": 0, "lifetime": 5, "max_particles": 400, "area": )" +
+              c.area + "}]}]}");
+        auto& e = r.emitter("Snow");
+        e.play();
+        r.w.frames(1);
+        ASSERT_EQ(e.alive_count(), 400);
+        const Spread s = spread_of(e);
+        // Every particle inside, and the four hundred reach close to every edge.
+        EXPECT_NEAR(s.left, c.expected.left, 0.1f);
+        EXPECT_NEAR(s.right, c.expected.right, 0.1f);
+        EXPECT_NEAR(s.bottom, c.expected.bottom, 0.1f);
+        EXPECT_NEAR(s.top, c.expected.top, 0.1f);
+    }
+}
+
+TEST(ParticleTest, PrewarmStartsWithTheFallAlreadyUnderWay) {
+    // Snow falling at 1 unit a second for 10 s, 3 a second, onto a table 6.5 units below: in
+    // its first frame a prewarmed emitter shows what a plain one shows after 10 s, a column
+    // down to the table.
+    const char* scene = R"({"objects": [
+        {"name": "Snow", "position": [0, 5], "components": [{"type": "ParticleEmitter", "playing_on_start": true, "rate": 3, "speed": 1,
+            "direction": [0, -1], "spread": 0, "lifetime": 10, "prewarm": %s, "collision_layer": 0}]},
+        {"name": "Table", "position": [0, -2], "components": [{"type": "Collider2D", "size": [4, 1]}, {"type": "HitCounter"}]}]})";
+    struct Case {
+        const char* prewarm;
+        int alive;
+        float lowest;
+    };
+    const Case cases[] = {
+        {"0", 0, 5},
+        {"10", 20, -1.5f},    // those that reached the table died there
+        {"1e30", 20, -1.5f},  // at most a minute, whatever the data asks
+        {"-4", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("prewarm ") + c.prewarm);
+        char text[1024];
+        std::snprintf(text, sizeof text, scene, c.prewarm);
+        Rig r(text);
+        r.w.frames(1);
+        auto& e = r.emitter("Snow");
+        EXPECT_NEAR(e.alive_count(), c.alive, 1);
+        if (e.alive_count() > 0) {
+            EXPECT_NEAR(spread_of(e).bottom, c.lowest, 0.2f);
+        }
+        EXPECT_EQ(r.w.object("Table").need<HitCounter>().hits, 0) << "nothing is reported for the time run ahead";
+        EXPECT_TRUE(e.is_emitting());
     }
 }
 

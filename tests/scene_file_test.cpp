@@ -126,7 +126,7 @@ TEST_F(SceneFileTest, FieldsArriveWithTheirValuesAndReferences) {
 
 TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
     engine::SpriteCatalogue sprites;
-    sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     engine::SceneCatalogue scenes(w.registry, sprites);
     ASSERT_NO_THROW(scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes"));
     const std::vector<std::string> order = {"Splash", "Main_Menu", "Scene1", "Scene2", "Scene3", "Scen4", "Scene5"};
@@ -199,14 +199,15 @@ TEST_F(SceneFileTest, SoundClipsMustBeRegularFilesInsideTheAssetsFolder) {
     std::ofstream(assets / "sound" / "click.wav") << "RIFF";
     std::filesystem::create_symlink("/dev/zero", assets / "sound" / "zero.wav");
     std::filesystem::create_symlink(assets / "sound" / "click.wav", assets / "sound" / "link.wav");
-    w.scenes.set_sound_folder(assets.path());
+    const engine::FolderAssets sounds(assets.path());
+    w.scenes.check_sounds_in(&sounds);
     const std::string holder = R"({"objects": [{"name": "H", "components": [{"type": "Holder", "sound": )";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"("sound/missing.wav")", "object \"H\": component \"Holder\": field \"sound\": no sound file \"sound/missing.wav\" in"},
         {R"("/dev/zero")", "field \"sound\": must be a sound file under the assets folder"},
         {R"("../sound/click.wav")", "field \"sound\": must be a sound file under the assets folder"},
-        {R"("sound/zero.wav")", "field \"sound\": \"sound/zero.wav\" in"},
-        {R"("sound")", "field \"sound\": \"sound\" in"},
+        {R"("sound/zero.wav")", "field \"sound\": no sound file \"sound/zero.wav\" in"},
+        {R"("sound")", "field \"sound\": no sound file \"sound\" in"},
     };
     for (auto& [clip, expected] : cases) EXPECT_NE(error_of(holder + clip + "}]}]}").find(expected), std::string::npos) << error_of(holder + clip + "}]}]}");
     EXPECT_EQ(error_of(holder + R"("sound/click.wav"}]}]})"), "no error");

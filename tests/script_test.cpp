@@ -57,11 +57,12 @@ TEST(ScriptParse, TheLongestStepIsADayAtAnyFrameRate) {
 }
 
 std::vector<std::string> heard;
+const World* the_world = nullptr;
 
 class Ear : public Component {
 public:
-    void pointer_down() override { heard.push_back("down " + std::to_string(World::current().frame_count())); }
-    void pointer_up() override { heard.push_back("up " + std::to_string(World::current().frame_count())); }
+    void pointer_down() override { heard.push_back("down " + std::to_string(the_world->frame_count())); }
+    void pointer_up() override { heard.push_back("up " + std::to_string(the_world->frame_count())); }
     static void describe(Table<Ear>&) {}
 };
 
@@ -72,13 +73,13 @@ TEST(ScriptRun, AtStepsQueueInputForTheFrameAfterTheirNumber) {
     host.w.registry.add<Ear>("Ear");
     host.w.add_scene("One", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Button", "position": [960, 540], "components": [{"type": "Collider2D", "size": [200, 200]}, {"type": "Ear"}]}]}]})");
-    host.w.start();
+    the_world = &host.w.start();
     ASSERT_EQ(host.run("at 3 down 960.25 540.5\nat 3 up\nat 5 key_down back\nat 9\nsetting RateUs 7"), 0) << host.message;
     EXPECT_EQ(heard, (std::vector<std::string>{"down 4", "up 4"}));  // both in the frame after the 3rd
     EXPECT_EQ(host.world().frame_count(), 9u);
     EXPECT_EQ(host.input().pointer_position().x, 960.25f);
     EXPECT_TRUE(host.input().back_held());
-    EXPECT_EQ(host.world().settings().read_int("RateUs"), 7);
+    EXPECT_EQ(host.world().services().settings().read_int("RateUs"), 7);
     EXPECT_EQ(host.run("at 4 up"), 1);
     EXPECT_NE(host.message.find("t.script:1: at: frame 4 has already run"), std::string::npos) << host.message;
 

@@ -2,7 +2,11 @@
 // turned picture shows (read back from real pixels of the software renderer), and sound voices.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -53,8 +57,10 @@ protected:
     void SetUp() override {
         std::ofstream(dir_ / "square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
-        sprites_.add({"square", dir_ / "square.svg", 100, 100});
-        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf");
+        sprites_.add({"square", "square.svg", 100, 100});
+        fs::create_directories(dir_ / "font");
+        fs::copy_file(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", dir_ / "font" / "Quicksand.ttf");
+        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, assets_, "font/Quicksand.ttf");
         ASSERT_TRUE(canvas_->ready());
     }
     void TearDown() override {
@@ -81,6 +87,7 @@ protected:
     }
 
     test::TestFolder dir_{"painter"};
+    engine::FolderAssets assets_{dir_.path()};
     engine::SpriteCatalogue sprites_;
     std::unique_ptr<PictureCanvas> canvas_;
 };
@@ -137,6 +144,47 @@ TEST_F(PainterPixels, OpacityBlendsAndLaterItemsCoverEarlierOnes) {
     EXPECT_GT((canvas_->pixel(192, 108) >> 16) & 0xFF, 215u);
 }
 
+TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicturesAreReady) {
+    std::ofstream(dir_ / "green.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00FF00"/></svg>)";
+    sprites_.add({"green", "green.svg", 100, 100});
+    Painter& painter = canvas_->painter();
+    painter.rasterise_ahead();
+    auto list = [](int sprite, float x, float size, unsigned scene) {
+        DrawList l;
+        l.background = {1, 0, 0, 1};
+        DrawItem d = square();
+        d.sprite = sprite;
+        d.x = x;
+        d.width = d.height = size;
+        d.tint = {1, 1, 1, 1};
+        l.items.push_back(d);
+        l.scene_load = scene;
+        return l;
+    };
+    auto green = [this](int x, int y) {
+        const std::uint32_t p = canvas_->pixel(x, y);
+        return (p >> 24) < 40 && ((p >> 16) & 0xFF) > 215;
+    };
+    auto white = [this](int x, int y) { return canvas_->pixel(x, y) == 0xFFFFFFFF; };
+    // The first frame has nothing to keep up, so it waits for its picture.
+    EXPECT_TRUE(painter.draw(list(0, 960, 400, 1)));
+    EXPECT_TRUE(white(192, 108));
+    // A new scene whose picture is not made yet: the first frame stays up.
+    const DrawList next = list(1, 400, 400, 2);
+    EXPECT_FALSE(painter.draw(next));
+    EXPECT_TRUE(white(192, 108));
+    EXPECT_FALSE(green(80, 108));
+    int tries = 0;
+    while (!painter.draw(next) && ++tries < 100000) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    EXPECT_TRUE(green(80, 108));
+    EXPECT_FALSE(white(192, 108));
+    EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go";
+    // Another size of a picture that is ready shows at once, by the size at hand.
+    EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
+    EXPECT_TRUE(green(80, 108));
+}
+
 TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
     DrawItem t;
     t.kind = DrawItem::Kind::text;
@@ -158,7 +206,8 @@ TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
 
 TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
     engine::SpriteCatalogue none;
-    PictureCanvas tall(200, 200, none, "no-font.ttf");
+    engine::NoAssets nothing;
+    PictureCanvas tall(200, 200, none, nothing, "no-font.ttf");
     DrawList list;
     list.background = {1, 0, 0, 1};
     DrawItem missing;
@@ -173,12 +222,13 @@ TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
 class MixerVoices : public testing::Test {
 protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    const fs::path click = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav";
-    const fs::path music = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "music_menu.wav";
+    const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
+    const std::string click = "sound/click.wav";
+    const std::string music = "sound/music_menu.wav";
 };
 
 TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
-    MixerAudio audio;
+    MixerAudio audio(assets);
     ASSERT_TRUE(audio.heard());
     const int first = audio.play(music, true);
     ASSERT_GE(first, 0);
@@ -194,21 +244,23 @@ TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
 }
 
 TEST_F(MixerVoices, ManyVoicesAtOnceAndUnreadableClipsArePlayedOrRefusedSafely) {
-    MixerAudio audio;
+    MixerAudio audio(assets);
     ASSERT_TRUE(audio.heard());
     audio.set_volume(0.3f);
     for (int i = 0; i < 40; ++i) EXPECT_GE(audio.play(music, true), 0) << i;
     EXPECT_EQ(audio.playing_count(), 40);
     EXPECT_EQ(audio.play("no/such/clip.wav", false), -1);
-    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", false), -1);
+    EXPECT_EQ(audio.play("font/Quicksand.ttf", false), -1);
+    EXPECT_EQ(audio.play("../assets/sound/click.wav", false), -1);  // outside the assets
     EXPECT_GE(audio.play(click, false), 0);
 }
 
 TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    MixerAudio audio;
+    const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
+    MixerAudio audio(assets);
     EXPECT_FALSE(audio.heard());
-    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav", true), -1);
+    EXPECT_EQ(audio.play("sound/click.wav", true), -1);
     audio.stop(3);
     audio.set_volume(0.5f);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -219,7 +271,11 @@ TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before ? before : "";
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
-    EXPECT_EQ(preferences_file(), engine::SettingsStore::default_file());
+    // The game works the file out without SDL; it must be where SDL keeps this game's preferences.
+    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
+    ASSERT_NE(folder, nullptr) << SDL_GetError();
+    EXPECT_EQ(fs::path(folder) / "settings.json", engine::SettingsStore::default_file());
+    SDL_free(folder);
     if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
 }

@@ -78,10 +78,13 @@ wait 3
 up
 wait 1.5
 screenshot $out/drinking.png
+tap Paused_Menu
+wait 0.8
+screenshot $out/pause_panel.png
 SCRIPT
 ./build/frostcup --headless --settings "$work/settings.json" --script "$work/shots.script"
 echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png $out/flavour_machine.png $out/filling.png"
-echo "wrote $out/decoration_panel.png $out/decoration.png $out/drinking.png"
+echo "wrote $out/decoration_panel.png $out/decoration.png $out/drinking.png $out/pause_panel.png"
 
 # The grown-ups' gate over the menu, as the more-games button brings it up.
 cat > "$work/gate.script" <<SCRIPT

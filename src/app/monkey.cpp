@@ -103,7 +103,7 @@ void Monkey::play_lines(const std::vector<std::string>& lines, MonkeyResult& res
 
 void Monkey::watch(bool way_on, MonkeyResult& result) {
     engine::World& world = host_.world();
-    const auto& lines = world.log().lines();
+    const auto& lines = world.services().log().lines();
     // NOTE: the log keeps its first half and drops the oldest of the rest when full.
     if (lines.size() < log_seen_) log_seen_ = lines.size() > 1 ? lines.size() - 1 : 0;
     for (std::size_t i = log_seen_; i < lines.size(); ++i)
@@ -146,10 +146,10 @@ MonkeyResult Monkey::play(long events) {
     long objects_start = 0, objects_end = -1, memory_start = 0, memory_end = -1;
     for (event_ = 1; event_ <= events; ++event_) {
         play_lines(choose(reachable_controls()), result);
-        if (host_.world().quit_requested()) {
+        if (host_.world().services().quit_requested()) {
             // The child starts the game again.
             ++result.quits;
-            host_.world().cancel_quit();
+            host_.world().services().cancel_quit();
             play_lines({"load " + host_.world().scenes().scene(0).name}, result);
         }
         watch(!reachable_controls().empty(), result);

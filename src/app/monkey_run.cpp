@@ -58,7 +58,8 @@ int run_monkey(Options options) {
            << replay << "\n";
 
     device::HeadlessDevice device;
-    Game game(options, device);
+    const engine::FolderAssets assets(assets_folder(options));
+    Game game(options, assets, device);
     // A photo is only an empty file: the monkey tests the taking, not the drawing.
     game.set_photo_writer([](const engine::DrawList&, const std::string& file, std::string& error) {
         if (std::ofstream(file)) return true;

@@ -10,7 +10,7 @@ namespace fc {
 const char* usage() {
     return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
            "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
-           "                [--filling frames|particles] [--no-parental-gate] [--photos DIR]\n"
+           "                [--filling frames|particles] [--no-parental-gate] [--photos DIR] [--frame-times FILE]\n"
            "                [--monkey N [--monkey-script FILE]] [--record FILE]\n";
 }
 
@@ -42,6 +42,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
         }
+        else if (a == "--frame-times") { if (!value(o.frame_times)) return false; }
         else if (a == "--photos") { if (!value(o.photos)) return false; }
         else if (a == "--filling") {
             if (!value(o.filling)) return false;
@@ -73,6 +74,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     }
     if (!o.record.empty() && o.headless) {
         error = "--record records the window; headless runs are scripts already";
+        return false;
+    }
+    if (o.headless && !o.frame_times.empty()) {
+        error = "--frame-times measures the window's frames and cannot go with --headless";
         return false;
     }
     return true;

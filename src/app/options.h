@@ -15,6 +15,7 @@ struct Options {
     std::string scene;         // empty: the splash
     std::string assets;        // empty: the assets folder of the build
     std::string dump_on_exit;
+    std::string frame_times;   // CSV of each frame's times in the window; empty: none
     std::optional<double> quit_after;  // seconds of game time
     bool log = false;          // echo the log to stderr
     std::string filling = "frames";  // "particles": the glass fills by the drops that land in it

@@ -42,7 +42,7 @@ Recorder::Recorder(Game& game, const std::string& file) : game_(game), out_(file
          << "#   frostcup --headless --seed " << o.seed << " --fps " << o.fps << (o.scene.empty() ? "" : " --scene " + o.scene)
          << (o.filling == "frames" ? "" : " --filling " + o.filling) << " --settings NEW_FILE --photos NEW_FOLDER --script " << file
          << "\n";
-    for (const auto& [key, value] : game.world().settings().values()) {
+    for (const auto& [key, value] : game.world().services().settings().values()) {
         if (plain_word(key)) out_ << "setting " << key << " " << value << "\n";
         else out_ << "# a stored setting whose name a script cannot carry was left out\n";
     }

@@ -52,18 +52,28 @@ public:
     void visit(const Object& o) {
         const Space space = space_of(o);
         for (auto& c : o.components()) {
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                if (r->visible && !r->sprite.empty()) picture(o, space, r->sprite, r->size, r->tint, r->flip_x, r->order);
-            } else if (auto* i = dynamic_cast<const UIImage*>(c.get())) {
-                if (i->visible && !i->sprite.empty()) {
-                    DrawItem& item = picture(o, space, i->sprite, i->size, i->tint, false, i->order);
-                    item.fill = i->shown_part();
-                    item.fill_direction = static_cast<FillDirection>(i->fill_direction);
+            switch (c->type().draws) {
+                case DrawRole::none: break;
+                case DrawRole::sprite_renderer: {
+                    auto* r = static_cast<const SpriteRenderer*>(c.get());
+                    if (r->visible && !r->sprite.empty()) picture(o, space, r->sprite, r->size, r->tint, r->flip_x, r->order);
+                    break;
                 }
-            } else if (auto* t = dynamic_cast<const Text*>(c.get())) {
-                if (t->visible && !t->text.empty()) text(o, space, *t);
-            } else if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get())) {
-                particles(space, *e);
+                case DrawRole::ui_image: {
+                    auto* i = static_cast<const UIImage*>(c.get());
+                    if (i->visible && !i->sprite.empty()) {
+                        DrawItem& item = picture(o, space, i->sprite, i->size, i->tint, false, i->order);
+                        item.fill = i->shown_part();
+                        item.fill_direction = static_cast<FillDirection>(i->fill_direction);
+                    }
+                    break;
+                }
+                case DrawRole::text: {
+                    auto* t = static_cast<const Text*>(c.get());
+                    if (t->visible && !t->text.empty()) text(o, space, *t);
+                    break;
+                }
+                case DrawRole::particles: particles(space, *static_cast<const ParticleEmitter*>(c.get())); break;
             }
         }
     }
@@ -177,11 +187,14 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
     std::size_t most = 0;
     world.for_each_in_tree_order([&](Object& o) {
         most += o.components().size();
-        if (auto* e = o.get<ParticleEmitter>()) most += e->particles().size();
+        for (auto& c : o.components())
+            if (c->type().draws == DrawRole::particles) most += static_cast<const ParticleEmitter*>(c.get())->particles().size();
     });
     collect.reserve(most);
     world.for_each_active_in_tree_order([&](Object& o) { collect.visit(o); });
-    return collect.finish();
+    DrawList list = collect.finish();
+    list.scene_load = world.load_generation();
+    return list;
 }
 
 DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites, const std::vector<ObjectId>& roots) {

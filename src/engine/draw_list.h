@@ -27,6 +27,7 @@ struct DrawItem {
 struct DrawList {
     Color background{0.98f, 0.95f, 0.90f, 1};
     std::vector<DrawItem> items;  // back to front
+    unsigned scene_load = 0;      // which scene load it shows: pictures of earlier ones may go
 };
 
 }  // namespace fc::engine

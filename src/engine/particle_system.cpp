@@ -15,16 +15,18 @@ void ParticleEmitter::play() {
     emitted_for_ = 0;
     carry_ = 0;
     pending_burst_ = burst;
+    pending_prewarm_ = prewarm;
 }
 
 void ParticleEmitter::stop() {
     emitting_ = false;
     pending_burst_ = 0;
+    pending_prewarm_ = 0;
 }
 
 void ParticleEmitter::on_enabled() {
     // The system keeps a list of its emitters, so a frame never has to search the tree for them.
-    if (auto* system = engine::World::current().system<engine::ParticleSystem>()) system->watch(*this);
+    if (auto* system = engine::world_of(self()).system<engine::ParticleSystem>()) system->watch(*this);
     if (playing_on_start) play();
 }
 
@@ -67,6 +69,23 @@ void ParticleSystem::watch(const ParticleEmitter& e) {
 }
 
 void ParticleSystem::step(ParticleEmitter& e, float dt, const std::vector<Target>& targets) {
+    if (e.pending_prewarm_ > 0) run_ahead(e, targets);
+    move(e, dt, targets, true);
+    emit_for(e, dt);
+}
+
+void ParticleSystem::run_ahead(ParticleEmitter& e, const std::vector<Target>& targets) {
+    float left = std::min(e.pending_prewarm_, kMostPrewarm);
+    e.pending_prewarm_ = 0;
+    while (left > 0) {
+        const float dt = std::min(kPrewarmStep, left);
+        move(e, dt, targets, false);
+        emit_for(e, dt);
+        left -= dt;
+    }
+}
+
+void ParticleSystem::move(ParticleEmitter& e, float dt, const std::vector<Target>& targets, bool report) {
     Object& self = e.self();
     const bool on_canvas = screen_canvas_of(self) != nullptr;
     const bool collides = e.collision_layer >= 0;
@@ -85,14 +104,16 @@ void ParticleSystem::step(ParticleEmitter& e, float dt, const std::vector<Target
                     std::abs(p.position.x - t.centre.x) <= t.half.x && std::abs(p.position.y - t.centre.y) <= t.half.y)
                     struck = &t;
             if (struck) {
-                hits_.push_back({struck->object, self.id()});
+                if (report) hits_.push_back({struck->object, self.id()});
                 continue;
             }
         }
         list[kept++] = p;
     }
     list.resize(kept);
+}
 
+void ParticleSystem::emit_for(ParticleEmitter& e, float dt) {
     if (!e.emitting_) return;
     e.emitted_for_ += dt;
     // Any rate and burst the data holds stay within the cap: no overflow, no NaN turned into a count.
@@ -119,9 +140,16 @@ void ParticleSystem::emit(ParticleEmitter& e, int count) {
     d = length > 0 ? Vec2{d.x / length, d.y / length} : Vec2{0, 1};
     const float base = std::atan2(d.y, d.x) + self.world_rotation_z() * kRadians;
     const float half_spread = std::abs(e.spread) / 2;
+    const float turn = self.world_rotation_z() * kRadians;
+    const float half_w = std::abs(e.area.x) / 2, half_h = std::abs(e.area.y) / 2;
     for (int i = 0; i < count; ++i) {
-        const float angle = base + world_.random_range(-half_spread, half_spread) * kRadians;
-        e.particles_.push_back({{at.x, at.y}, {std::cos(angle) * e.speed, std::sin(angle) * e.speed}, 0});
+        const float angle = base + world_.services().random_range(-half_spread, half_spread) * kRadians;
+        // An emitter without an area draws no more numbers than before, so other random
+        // choices of a scene stay where they were.
+        const float u = half_w > 0 ? world_.services().random_range(-half_w, half_w) : 0;
+        const float v = half_h > 0 ? world_.services().random_range(-half_h, half_h) : 0;
+        const Vec2 start{at.x + u * std::cos(turn) - v * std::sin(turn), at.y + u * std::sin(turn) + v * std::cos(turn)};
+        e.particles_.push_back({start, {std::cos(angle) * e.speed, std::sin(angle) * e.speed}, 0});
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void watch(const ParticleEmitter& e);  // from its enabling on; forgotten once it is gone
 
     static constexpr int kHardCap = 100000;  // per emitter, whatever max_particles says
+    static constexpr float kMostPrewarm = 60;       // seconds, whatever prewarm says
+    static constexpr float kPrewarmStep = 1.0f / 30;
 
 private:
     struct Target {
@@ -34,6 +36,11 @@ private:
         ObjectId emitter;
     };
     void step(ParticleEmitter& e, float dt, const std::vector<Target>& targets);
+    // The prewarm, in short steps. Particles die on what they hit, but no hit is reported for
+    // time that nobody saw.
+    void run_ahead(ParticleEmitter& e, const std::vector<Target>& targets);
+    void move(ParticleEmitter& e, float dt, const std::vector<Target>& targets, bool report);  // ages, moves, kills
+    void emit_for(ParticleEmitter& e, float dt);  // what is owed for dt of emitting
     void emit(ParticleEmitter& e, int count);
     void report(const Hit& hit);
 

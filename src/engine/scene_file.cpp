@@ -35,7 +35,7 @@ struct PendingRef {
 class Parser {
 public:
     Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read,
-           const fs::path& sounds)
+           const AssetReader* sounds)
         : file_(std::move(file)), origin_(file_), registry_(registry), sprites_(sprites), read_(read), sounds_(sounds) {}
 
     SceneData parse(const std::string& name, const std::string& text) {
@@ -148,11 +148,16 @@ private:
             Check(Parser& p, const std::string& object, const std::string& comp, const FieldSlot& slot, int scope)
                 : FieldCheck(slot), p(p), object(object), comp(comp), scope(scope) {}
             bool sprite_known(const std::string& name) const override { return p.sprites_.find(name).has_value(); }
+            std::string sound_fault(const std::string& path) const override {
+                // A clip is opened at play time, so a missing one, or one that names a folder
+                // or a device (through a link too), is refused now.
+                if (!p.sounds_ || p.sounds_->is_file(path)) return {};
+                return "no sound file \"" + path + "\" in " + p.sounds_->where("");
+            }
             void refer(const std::string& name, bool is_template) override {
                 p.refs_.push_back({p.origin_ + ": object \"" + object + "\": component \"" + comp + "\": field \"" + slot.name + "\"", name,
                                    scope, is_template});
             }
-            std::string sound_fault(const std::string& path) const override { return p.sound_fault(path); }
             Parser& p;
             const std::string& object;
             const std::string& comp;
@@ -163,19 +168,6 @@ private:
         } catch (const BadFieldValue& e) {
             fail(object, comp, slot.name, e.what());
         }
-    }
-
-    // A clip is opened at play time, so a missing one, or one that names a folder or a device
-    // (through a link too), is refused now. Links to regular files are fine: tests stage
-    // assets folders that way.
-    std::string sound_fault(const std::string& path) const {
-        if (sounds_.empty()) return {};
-        std::error_code ec;
-        const fs::path file = sounds_ / path;
-        const auto status = fs::status(file, ec);
-        if (ec || !fs::exists(status)) return "no sound file \"" + path + "\" in " + sounds_.string();
-        if (!fs::is_regular_file(status)) return "\"" + path + "\" in " + sounds_.string() + " is not a regular file";
-        return {};
     }
 
     void check_refs(const SceneData& scene) const {
@@ -200,7 +192,7 @@ private:
     const Registry& registry_;
     const SpriteCatalogue& sprites_;
     const IncludeReader& read_;
-    fs::path sounds_;
+    const AssetReader* sounds_;  // where clips are looked for; none: not looked for
     std::vector<PendingRef> refs_;
 };
 
@@ -222,7 +214,7 @@ static std::string read_text(const fs::path& file) {
 
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
                       const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read,
-                      const fs::path& sounds) {
+                      const AssetReader* sounds) {
     if (read) return Parser(file, registry, sprites, read, sounds).parse(name, text);
     // Without a reader, included pieces are looked for beside the file.
     const fs::path folder = fs::path(file).parent_path();
@@ -231,30 +223,48 @@ SceneData parse_scene(const std::string& name, const std::string& file, const st
 }
 
 void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text) {
-    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_, {}, sound_folder_)));
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_, {}, sounds_)));
+}
+
+void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text, const IncludeReader& read) {
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_, read, sounds_)));
 }
 
 void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
-    if (sound_folder_.empty()) sound_folder_ = dir.parent_path();
-    const fs::path list_file = dir / "build.json";
-    json list = json::parse(read_text(list_file), nullptr, false);
-    if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
-    if (list.empty()) throw SceneError(list_file.string() + ": the build list is empty; it must name the splash scene first");
+    // The clips are named from the assets folder, the one that holds the scene folder.
+    const fs::path folder = dir.has_filename() ? dir : dir.parent_path();
+    load(FolderAssets(folder.parent_path()), folder.filename().string(), instead);
+}
+
+void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead) {
+    const auto in_folder = [&](const std::string& file) { return folder.empty() ? file : folder + "/" + file; };
+    const auto read = [&](const std::string& file) {
+        auto text = assets.read(in_folder(file));
+        if (!text) throw SceneError(assets.where(in_folder(file)) + ": cannot be read");
+        return std::move(*text);
+    };
+    struct Restore { const AssetReader*& at; const AssetReader* old; ~Restore() { at = old; } } restore{sounds_, sounds_};
+    if (!sounds_) sounds_ = &assets;
+    const std::string list_file = assets.where(in_folder("build.json"));
+    json list = json::parse(read("build.json"), nullptr, false);
+    if (list.is_discarded() || !list.is_array()) throw SceneError(list_file + ": must be a list of {\"name\", \"file\"}");
+    if (list.empty()) throw SceneError(list_file + ": the build list is empty; it must name the splash scene first");
     int number = 0;
     for (auto& entry : list) {
-        const std::string at = list_file.string() + ": entry " + std::to_string(++number);
+        const std::string at = list_file + ": entry " + std::to_string(++number);
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
             throw SceneError(at + ": needs a \"name\" and a \"file\"");
-        const auto variant = instead.find(entry["name"].get<std::string>());
-        const std::string file = variant != instead.end() ? variant->second : entry["file"].get<std::string>();
-        const std::string named = at + " (\"" + entry["name"].get<std::string>() + "\"): \"file\"";
+        const std::string name = entry["name"].get<std::string>();
+        const auto other = instead.find(name);
+        const std::string file = other != instead.end() ? other->second : entry["file"].get<std::string>();
+        const std::string named = at + " (\"" + name + "\"): \"file\"";
         if (file.empty()) throw SceneError(named + " is empty");
         // Scene files are named by the build list, so keep them inside the scene folder.
         if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
             file.find('\0') != std::string::npos)
-            throw SceneError(named + " must be a plain file name in " + dir.string());
-        add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
+            throw SceneError(named + " must be a plain file name in " + assets.where(folder));
+        add(name, assets.where(in_folder(file)), read(file), read);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_reader.h"
 #include "engine/registry.h"
 #include "engine/scene_compose.h"
 #include "engine/sprite_catalogue.h"
@@ -67,22 +68,27 @@ struct SceneData {
 };
 
 // Parses and checks one scene file's text; `file` names it in error messages. Included pieces
-// are read through `read`, or from the file's own folder when it is empty. Sound clips must be
-// regular files inside `sounds` (the assets folder); with no folder they are not looked for.
+// are read through `read`, or from the file's own folder when it is empty.
+// Sound clips must be files that `sounds` reads; with none they are not looked for.
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
                       const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read = {},
-                      const std::filesystem::path& sounds = {});
+                      const AssetReader* sounds = nullptr);
 
 // The build list: scene names in build order, each with its parsed file.
 class SceneCatalogue {
 public:
     SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}
-    // Reads build.json and every scene file it lists; raises SceneError on the first bad one.
-    // Sound clips are looked for in the scene folder's parent unless set_sound_folder said otherwise.
-    // `instead` names, per scene, another file of the folder to read for it (a variant).
-    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});
+    // Reads `folder`/build.json of the assets and every scene file it lists, included pieces too;
+    // raises SceneError on the first bad one. `instead` names, per scene, another file of the
+    // folder to read for it (a variant).
+    void load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead = {});
+    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});  // the same from a folder of its own
+    // Parses one scene's text, its included pieces read through `read` (beside `file` when empty).
+    void add(const std::string& name, const std::string& file, const std::string& text, const IncludeReader& read);
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends
-    void set_sound_folder(const std::filesystem::path& assets) { sound_folder_ = assets; }
+    // Where scenes added from now on find their sound clips (load uses its assets unless this
+    // names others); nullptr: clips are not looked for. The reader must outlive the adding.
+    void check_sounds_in(const AssetReader* assets) { sounds_ = assets; }
     int count() const { return static_cast<int>(scenes_.size()); }
     int index_of(std::string_view name) const;  // letter case ignored; -1 when unknown
     const SceneData& scene(int index) const { return *scenes_.at(static_cast<std::size_t>(index)); }
@@ -92,7 +98,7 @@ public:
 private:
     const Registry& registry_;
     SpriteCatalogue& sprites_;
-    std::filesystem::path sound_folder_;
+    const AssetReader* sounds_ = nullptr;
     std::vector<std::unique_ptr<SceneData>> scenes_;
 };
 

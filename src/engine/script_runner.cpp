@@ -154,7 +154,7 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
             continue;
         }
         if (s.verb == "setting") {
-            host.world().settings().write_int(s.args[0], s.argument);
+            host.world().services().settings().write_int(s.args[0], s.argument);
         } else if (s.verb == "wait") {
             frames(s.frames);
         } else if (s.verb == "frames") {

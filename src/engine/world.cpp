@@ -3,46 +3,43 @@
 #include <algorithm>
 
 #include "engine/scene_file.h"
-#include "engine/settings_store.h"
 
 namespace fc::engine {
 
-static World* g_current = nullptr;
-static std::vector<World*> g_live;  // worlds alive now, oldest first
+static std::vector<World*> g_alive;
+static std::uint32_t g_last_serial = 0;
 
-World::World(Registry& registry, SceneCatalogue& scenes)
-    : registry_(registry),
-      scenes_(scenes),
-      memory_settings_(std::make_unique<SettingsStore>(std::filesystem::path(), log_)),
-      settings_(memory_settings_.get()),
-      scheduler_(*this) {
-    g_current = this;
-    g_live.push_back(this);
+World::World(Registry& registry, SceneCatalogue& scenes, Services& services)
+    : registry_(registry), scenes_(scenes), services_(services), serial_(++g_last_serial), scheduler_(*this) {
+    g_alive.push_back(this);
+}
+
+World* World::alive(std::uint32_t serial) {
+    for (World* w : g_alive)
+        if (w->serial_ == serial) return w;
+    return nullptr;
 }
 
 World::~World() {
-    // Components may reach the world while they go, so this one is current during teardown,
-    // even when a newer world was made before it went.
-    std::erase(g_live, this);
-    World* other = g_current == this ? (g_live.empty() ? nullptr : g_live.back()) : g_current;
-    g_current = this;
+    // Components may reach the world while they go.
+    Binding bound(*this);
     // Systems may already be gone (they belong to whoever made the world), so they hear nothing.
     systems_.clear();
     std::vector<ObjectId> roots = roots_;
     for (ObjectId id : roots)
         if (Object* o = object(id)) destroy_now(*o);
-    g_current = other;
+    std::erase(g_alive, this);
 }
 
-World& World::current() {
-    if (!g_current) throw Fault("no scene layer is running");
-    return *g_current;
+World& Binding::world() {
+    if (!bound_) throw Fault("no scene layer is running");
+    return *bound_;
 }
-World* World::current_or_null() { return g_current; }
 
 // ---- frame ---------------------------------------------------------------------------------
 
 void World::frame(float real_frame_time) {
+    Binding bound(*this);
     ++frame_count_;
     frame_time_ = (real_frame_time > 0 ? real_frame_time : 0) * time_scale_;
     game_time_ += frame_time_;
@@ -61,7 +58,8 @@ void World::collect_components(Object& o, std::vector<std::uint64_t>& out) const
 
 void World::collect_active_components(Object& o, std::vector<std::uint64_t>& out) const {
     if (!o.active_self_) return;
-    for (auto& c : o.components_) out.push_back(c->id_);
+    for (auto& c : o.components_)
+        if (c->type_->per_frame) out.push_back(c->id_);
     for (ObjectId child : o.children_)
         if (Object* c = object(child)) collect_active_components(*c, out);
 }
@@ -71,16 +69,19 @@ void World::lifecycle_phase() {
     ids.reserve(components_.size());
     for (ObjectId r : roots_)
         if (Object* o = object(r)) collect_active_components(*o, ids);
-    // Components that arrive during this phase are left for the next frame.
+    // Components that arrive during this phase are left for the next frame. Everything
+    // collected was active; only a change of activity or parents since makes it worth asking.
+    const std::uint64_t tree = tree_changes_;
+    auto still_active = [&](const Component& c) { return tree == tree_changes_ || c.owner_->active(); };
     for (auto id : ids) {
         Component* c = component(id);
-        if (!c || !c->created_ || c->first_frame_done_ || !c->owner_->active()) continue;
+        if (!c || !c->created_ || c->first_frame_done_ || !still_active(*c)) continue;
         c->first_frame_done_ = true;
         guard_event(*c, "first_frame", [c] { c->first_frame(); });
     }
     for (auto id : ids) {
         Component* c = component(id);
-        if (!c || !c->first_frame_done_ || !c->owner_->active()) continue;
+        if (!c || !c->first_frame_done_ || !still_active(*c)) continue;
         guard_event(*c, "every_frame", [c] { c->every_frame(); });
     }
 }
@@ -128,10 +129,11 @@ bool World::run_guarded(Entry entry, const std::function<void()>& body) {
 
 void World::report_fault(std::string_view message) {
     const std::string label = entry_.label();
-    log_.add(LogLevel::error, (label.empty() ? std::string() : label + ": ") + std::string(message));
+    services_.log().add(LogLevel::error, (label.empty() ? std::string() : label + ": ") + std::string(message));
 }
 
 bool World::invoke(Component& c, std::string_view operation, std::optional<int> argument) {
+    Binding bound(*this);  // also called between frames, by scripts
     const std::string label = std::string(c.type_name()) + "." + std::string(operation) + " on \"" + c.owner_->name() + "\"";
     if (const OperationSlot* op = c.type().table.operation(operation)) {
         return guard(label, [&] { op->call(c, argument.value_or(0)); });
@@ -140,7 +142,7 @@ bool World::invoke(Component& c, std::string_view operation, std::optional<int> 
         start_sequence(c, operation, argument);
         return true;
     }
-    log_.add(LogLevel::error, label + ": no such operation");
+    services_.log().add(LogLevel::error, label + ": no such operation");
     return false;
 }
 
@@ -149,7 +151,7 @@ void World::send(Object& target, std::string_view operation, std::optional<int> 
     for (auto& c : target.components_)
         if (c->type().table.operation(operation) || c->type().table.sequence(operation)) ids.push_back(c->id_);
     if (ids.empty()) {
-        log_.add(LogLevel::error, "message \"" + std::string(operation) + "\" to \"" + target.name() + "\": no component has it");
+        services_.log().add(LogLevel::error, "message \"" + std::string(operation) + "\" to \"" + target.name() + "\": no component has it");
         return;
     }
     for (auto id : ids)
@@ -160,11 +162,11 @@ void World::start_sequence(Component& c, std::string_view name, std::optional<in
     const std::string label = std::string(c.type_name()) + "." + std::string(name) + " on \"" + c.owner_->name() + "\"";
     const SequenceSlot* slot = c.type().table.sequence(name);
     if (!slot) {
-        log_.add(LogLevel::error, label + ": no such sequence");
+        services_.log().add(LogLevel::error, label + ": no such sequence");
         return;
     }
     if (!c.owner_->active()) {
-        log_.add(LogLevel::error, label + ": a sequence cannot start on an inactive object");
+        services_.log().add(LogLevel::error, label + ": a sequence cannot start on an inactive object");
         return;
     }
     Sequence seq;
@@ -239,7 +241,7 @@ ObjectRef World::find(std::string_view name) const {
         if (o->name_ == name) return o->ref();
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
     }
-    return ObjectRef(0, std::string(name));
+    return ObjectRef(0, std::string(name), *this);
 }
 
 void World::destroy_later(Object& o) {
@@ -299,6 +301,7 @@ void World::set_active(Object& o, bool on) {
     if (o.active_self_ == on) return;
     const bool was = o.active();
     o.active_self_ = on;
+    ++tree_changes_;
     if (o.active() != was) raise_activation(o, !was);
 }
 
@@ -307,6 +310,7 @@ void World::set_parent(Object& child, Object* parent, bool keep_world) {
         if (p == &child) throw Fault("\"" + child.name() + "\" cannot become a child of its own child");
     const Vec3 world = child.position();
     const bool was = child.active();
+    ++tree_changes_;
     detach(child);
     if (parent) {
         child.parent_ = parent->id_;
@@ -346,6 +350,7 @@ void World::request_load(int build_index) {
 }
 
 void World::load_now(int build_index) {
+    Binding bound(*this);
     request_load(build_index);
     pending_load_.reset();
     apply_load(build_index);
@@ -399,18 +404,6 @@ ObjectRef World::copy_template(const Template& t, const Vec3* world_point) {
     build_objects(*current_scene_, t.id, world_point, made);
     raise_created(made);
     return made.front()->ref();
-}
-
-float World::random_range(float low, float high) {
-    // Both ends can come out: the range is closed.
-    const double u = static_cast<double>(rng_() - rng_.min()) / static_cast<double>(rng_.max() - rng_.min());
-    return static_cast<float>(low + (high - low) * u);
-}
-
-void World::open_address(std::string address) {
-    log_.add(LogLevel::info, "open address " + address);
-    opened_.push_back(address);
-    device().open_address(address);
 }
 
 }  // namespace fc::engine

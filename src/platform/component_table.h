@@ -52,10 +52,15 @@ struct ComponentTable {
     const SequenceSlot* sequence(std::string_view name) const;
 };
 
+// The components a drawing device shows; the classes say which they are with a kDrawRole.
+enum class DrawRole { none, sprite_renderer, ui_image, text, particles };
+
 struct ComponentType {
     std::string name;
     ComponentTable table;
     std::function<std::unique_ptr<Component>()> make;
+    bool per_frame = true;  // has first-frame or every-frame work: the frame loop only visits these
+    DrawRole draws = DrawRole::none;  // what the draw list takes from it, without asking its class
 };
 
 // Enum fields are stored as int; an enum type takes part by offering
@@ -107,6 +112,10 @@ private:
 template <class T>
 ComponentType component_type(std::string name) {
     ComponentType type{std::move(name), {}, [] { return std::unique_ptr<Component>(new T()); }};
+    if constexpr (requires { T::kDrawRole; }) type.draws = T::kDrawRole;
+    // A class that overrides neither names the base's own members here.
+    type.per_frame = !std::is_same_v<decltype(&T::first_frame), void (Component::*)()> ||
+                     !std::is_same_v<decltype(&T::every_frame), void (Component::*)()>;
     Table<T> table(type.table);
     T::describe(table);
     return type;

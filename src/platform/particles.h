@@ -16,11 +16,14 @@ struct Particle {
 };
 
 // Emits from its object's position along `direction` (turned with the object's z rotation),
-// each particle within `spread` degrees of it in all (half to each side). A particle that
+// each particle within `spread` degrees of it in all (half to each side). With an `area`, each
+// particle starts at a random point of that rectangle around the object instead, so a
+// snowfall covers the sky rather than pouring from one point. A particle that
 // touches an enabled Collider2D on `collision_layer` is reported to that object's components
 // through particle_hit and dies there.
 class ParticleEmitter : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::particles;
     bool playing_on_start = false;
     float rate = 20;            // particles per second while emitting
     int burst = 0;              // particles at once when play starts
@@ -29,6 +32,8 @@ public:
     float speed = 2;            // units per second
     Vec2 direction{0, 1};
     float spread = 30;          // degrees
+    Vec2 area{};                // width and height of the rectangle particles start in, turned with the object
+    float prewarm = 0;          // seconds run at once when play starts, so the sky is already full
     Vec2 gravity{};             // units per second per second
     float size = 0.25f;         // units
     Color colour{};
@@ -55,6 +60,8 @@ public:
             .field("speed", &ParticleEmitter::speed)
             .field("direction", &ParticleEmitter::direction)
             .field("spread", &ParticleEmitter::spread)
+            .field("area", &ParticleEmitter::area)
+            .field("prewarm", &ParticleEmitter::prewarm)
             .field("gravity", &ParticleEmitter::gravity)
             .field("size", &ParticleEmitter::size)
             .field("colour", &ParticleEmitter::colour)
@@ -70,6 +77,7 @@ private:
     friend class engine::ParticleSystem;
     bool emitting_ = false;
     int pending_burst_ = 0;
+    float pending_prewarm_ = 0;  // seconds still to run ahead
     float emitted_for_ = 0;      // seconds since play
     float carry_ = 0;            // the part of a particle owed to the next frame
     std::vector<Particle> particles_;

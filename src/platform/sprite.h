@@ -12,6 +12,7 @@ namespace fc {
 // fills the height of the default camera). The object's scale and z rotation apply.
 class SpriteRenderer : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::sprite_renderer;
     Sprite sprite;
     int order = 0;             // drawing order within its space; higher in front
     Vec2 size{};

@@ -19,6 +19,7 @@ inline std::span<const std::string_view> enum_names(FillDirection) {
 // A picture of the screen canvas. Sizes as for SpriteRenderer.
 class UIImage : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::ui_image;
     Sprite sprite;
     FillDirection fill_direction = FillDirection::left_to_right;
     int order = 0;
@@ -51,6 +52,7 @@ private:
 // A line of text in the game's font, centred on its object; font_size in the object's units.
 class Text : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::text;
     std::string text;
     float font_size = 64;
     Color colour{0.169f, 0.176f, 0.259f, 1};

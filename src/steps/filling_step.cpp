@@ -5,9 +5,17 @@
 #include "core/game_manager.h"
 #include "platform/scenes.h"
 #include "platform/sprite.h"
-#include "ui/paused_menu.h"
+#include "steps/step_pause.h"
 
 namespace fc {
+
+namespace {
+
+// The masks that hide the pour behind the machine would cover the pause panel.
+constexpr int kMasksInFront = 100;
+constexpr int kMasksBehind = 3;
+
+}  // namespace
 
 ObjectRef chosen_lever() { return find("Liver" + std::to_string(GameManager::Instance().Flavour)); }
 ObjectRef chosen_stream() { return find("Particle_" + std::to_string(GameManager::Instance().Flavour)); }
@@ -28,20 +36,16 @@ void FillingStep::start_filling(bool empty_glass) {
 }
 
 void FillingStep::Paused_Fun() {
-    set_mask_orders(100);
-    Canvas1->set_active(false);
-    open_step_pause_panel();
+    set_mask_orders(kMasksInFront);
+    pause_hiding(Canvas1);
 }
 
-void FillingStep::Resume_Fun() {
-    start("active");
-    close_step_pause_panel();
-}
+void FillingStep::Resume_Fun() { resume_with_active(*this); }
 
 Sequence FillingStep::active() {
-    co_await wait(0.5f);
+    co_await wait(kCanvasReturn);
     Canvas1->set_active(GameManager::Instance().Check_Canvas != 1);
-    set_mask_orders(3);
+    set_mask_orders(kMasksBehind);
 }
 
 void FillingStep::Active_Canvas() {

@@ -1,25 +1,26 @@
 #include "steps/scene1.h"
 
-#include <string>
-
 #include "core/game_manager.h"
 #include "platform/audio.h"
 #include "platform/scenes.h"
 #include "platform/sprite.h"
-#include "platform/tween.h"
+#include "steps/hint_panel.h"
+#include "steps/next_button.h"
 
 namespace fc {
+
+namespace {
+
+constexpr HintSlide kGlassHint{.out_x = 2358, .in_x = 1500, .in_space = tween::Space::local, .back_after = 1.0f};
+
+}  // namespace
 
 void Scene1::first_frame() {
     GameManager::Instance().Check_Canvas = 1;
     set_drawing_order(*find("Particle"), 9);
     set_drawing_order(*find("Particle_leaf"), 3);
-    for (int n = 1; n <= 25; ++n) set_drawing_order(*find("Particle_" + std::to_string(n)), 7);
-    // The quick first move is replaced at once by the slide in; the third one, waiting for
-    // its delay, takes the panel back out after a second on screen.
-    tween::move_to(Container, {.x = 2358}, {.seconds = 0.1f, .ease = Ease::linear, .space = tween::Space::local});
-    tween::move_to(Container, {.x = 1500}, {.seconds = 1.0f, .ease = Ease::linear, .space = tween::Space::local});
-    tween::move_to(Container, {.x = 2358}, {.seconds = 1.0f, .delay = 1.0f, .ease = Ease::linear, .space = tween::Space::local});
+    order_glass_bursts(7);
+    slide_hint_panel(Container, kGlassHint);
     GameManager::Instance().Glass_Shape = 0;
 }
 

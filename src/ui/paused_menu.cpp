@@ -13,14 +13,24 @@
 
 namespace fc {
 
+namespace {
+
+constexpr Vec3 kOpenScale{1, 1, 1};
+constexpr Vec3 kClosedScale{0, 0, 0};
+constexpr float kStepOpenDelay = 0.5f;  // seconds
+constexpr float kPanelOffAfter = 0.2f;  // seconds from a leaving press to the panel going
+constexpr float kLeaveAfter = 1.0f;     // seconds from a leaving press to the scene change
+
+}  // namespace
+
 void open_step_pause_panel() {
     lock_pause_panel(false);  // a restart that stays in the scene left it locked
-    tween::scale_to(find("P_Bg"), {1, 1, 1}, {.seconds = 0.5f, .delay = 0.5f, .ease = Ease::easeOutBack});
+    tween::scale_to(find("P_Bg"), tween::Axes::all(kOpenScale), {.seconds = kPanelSeconds, .delay = kStepOpenDelay, .ease = Ease::easeOutBack});
     set_pause_buttons(true);
 }
 
 void close_step_pause_panel() {
-    tween::scale_to(find("P_Bg"), {0, 0, 0}, {.seconds = 0.5f, .ease = Ease::easeInBack});
+    tween::scale_to(find("P_Bg"), tween::Axes::all(kClosedScale), {.seconds = kPanelSeconds, .ease = Ease::easeInBack});
     set_pause_buttons(false);
 }
 
@@ -69,30 +79,22 @@ void Paused_Menu::Disable_sounds() {
     settings::write_int("sounds", 0);
 }
 
-void Paused_Menu::Home_Fun() {
+void Paused_Menu::leave(std::string_view log_line, std::string_view change) {
     lock_pause_panel(true);
-    log_info("Go to the Home Screen (MainMenu)");
-    call_later("_delay", 0.2f);
-    call_later("gotohome", 1.0f);
+    log_info(log_line);
+    call_later("_delay", kPanelOffAfter);
+    call_later(change, kLeaveAfter);
 }
+
+void Paused_Menu::Home_Fun() { leave("Go to the Home Screen (MainMenu)", "gotohome"); }
 
 void Paused_Menu::gotohome() { load_scene("Main_Menu"); }
 
-void Paused_Menu::Back_Fun() {
-    lock_pause_panel(true);
-    log_info("Go to the Previous Page ");
-    call_later("_delay", 0.2f);
-    call_later("myBackBtn", 1.0f);
-}
+void Paused_Menu::Back_Fun() { leave("Go to the Previous Page ", "myBackBtn"); }
 
 void Paused_Menu::myBackBtn() { load_scene(current_scene_index() - 1); }
 
-void Paused_Menu::Restart_Fun() {
-    lock_pause_panel(true);
-    log_info("Reload the Current Scene ");
-    call_later("_delay", 0.2f);
-    call_later("myrestartBtn", 1.0f);
-}
+void Paused_Menu::Restart_Fun() { leave("Reload the Current Scene ", "myrestartBtn"); }
 
 void Paused_Menu::myrestartBtn() { load_scene(current_scene_index()); }
 

@@ -6,6 +6,8 @@
 
 namespace fc {
 
+inline constexpr float kPanelSeconds = 0.5f;  // how long the panel takes to open or close
+
 // "P_Bg" grows to (1, 1, 1) in 0.5 s after 0.5 s; the pause button off, the resume button on;
 // the panel's buttons unlocked.
 void open_step_pause_panel();
@@ -73,6 +75,8 @@ public:
 
 private:
     void show_sound_buttons(bool sound_on);
+    // Logs, closes the panel kPanelOffAfter after the press and calls `change` kLeaveAfter after it.
+    void leave(std::string_view log_line, std::string_view change);
 };
 
 }  // namespace fc

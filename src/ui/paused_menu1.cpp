@@ -13,6 +13,9 @@ namespace fc {
 
 namespace {
 
+constexpr Vec3 kStretchedOpen{1.2f, 1.5f, 1};
+constexpr float kAdsSeconds = 3.0f;
+
 // The controls each step shows while it is played. The step component has the same name as
 // its object. They are read through the components' field tables, so a step that is not in
 // this scene, or not in this build, is simply passed over.
@@ -53,7 +56,7 @@ void show_step_controls(bool on) {
 }  // namespace
 
 void Paused_Menu1::Paused_Fun() {
-    tween::scale_to(find("P_Bg"), {1.2f, 1.5f, 1}, {.seconds = 0.5f, .ease = Ease::easeOutBack});
+    tween::scale_to(find("P_Bg"), tween::Axes::all(kStretchedOpen), {.seconds = kPanelSeconds, .ease = Ease::easeOutBack});
     set_pause_buttons(true);
     show_step_controls(false);
     ads_caller->set_active(true);
@@ -67,7 +70,7 @@ void Paused_Menu1::Resume_Fun() {
 }
 
 Sequence Paused_Menu1::deactive_ads() {
-    co_await wait(3.0f);
+    co_await wait(kAdsSeconds);
     ads_caller->set_active(false);
 }
 

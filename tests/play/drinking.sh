@@ -63,7 +63,7 @@ down Drink
 expect object.Drink_Sound.playing true
 # to the last sip, the glass of 14 empty at the foot of its slush: the happy burst
 wait 2.6
-expect object.Flavours.fill 0.272 0.001
+expect object.Flavours.fill 0.267 0.001
 expect object.Particle_1.emitting true
 up
 SCRIPT

@@ -273,7 +273,7 @@ expect scene Scene3
 wait 0.1
 expect scene Scen4
 # full: the slush of glass 6 reaches the top of its picture's slush
-expect object.Flavour.fill 0.628
+expect object.Flavour.fill 0.804
 expect object.Flavour.sprite drink_liquid_6
 SCRIPT
 done <<'ROWS'

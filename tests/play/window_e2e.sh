@@ -48,23 +48,33 @@ echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/settings.json"
 # NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
 # leave a few blocks no frame of ours allocated; the headless runs and unit tests still check leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Main_Menu --quit-after 6 \
-  --dump-on-exit "$WORK/exit.json" 2> "$WORK/game.err" &
-GAME_PID=$!
-WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
-if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/game.err"; exit 1; fi
-sleep 1
+
+# start_run NAME SECONDS: the menu in a window for that long, dumping to $WORK/NAME.json; sets WID.
+start_run() {
+  "$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Main_Menu --quit-after "$2" \
+    --dump-on-exit "$WORK/$1.json" 2> "$WORK/$1.err" &
+  GAME_PID=$!
+  WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
+  if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/$1.err"; exit 1; fi
+  sleep 1
+}
+# end_run NAME: waits for the run to end by itself, which it must do with exit code 0.
+end_run() {
+  set +e
+  wait "$GAME_PID"
+  local got=$?
+  set -e
+  GAME_PID=
+  if [ "$got" -ne 0 ]; then echo "FAILED: the $1 run exited $got"; cat "$WORK/$1.err"; exit 1; fi
+}
+
+start_run exit 6
 # The 1280 x 720 window shows the reference screen at 2/3: window (100, 100) is the sound
 # button at reference (150, 930), counted from the bottom left.
 xdotool mousemove --window "$WID" 100 100 click 1
 sleep 0.5
 xdotool key --window "$WID" Escape
-set +e
-wait "$GAME_PID"
-got=$?
-set -e
-GAME_PID=
-if [ "$got" -ne 0 ]; then echo "FAILED: the windowed run exited $got"; cat "$WORK/game.err"; exit 1; fi
+end_run exit
 
 python3 - "$WORK/exit.json" <<'PY'
 import json, sys
@@ -87,3 +97,44 @@ if failures:
     sys.exit(1)
 PY
 echo "passed: a real click and key in the window"
+
+# Without --settings the window keeps the stored settings where a headless run keeps them.
+mkdir -p "$WORK/data/Frostcup/frostcup"
+echo '{"sounds": 0, "RateUs": 7}' > "$WORK/data/Frostcup/frostcup/settings.json"
+XDG_DATA_HOME=$WORK/data "$GAME" --assets "$ASSETS" --quit-after 0.5 --dump-on-exit "$WORK/prefs.json" 2> "$WORK/prefs.err"
+python3 - "$WORK/prefs.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))["settings"]
+if s.get("RateUs") != 7 or s.get("sounds") != 1:
+    print(f"FAILED: the window did not use the preferences folder's settings, got {s}")
+    sys.exit(1)
+PY
+echo "passed: the window uses the same settings file as a headless run"
+
+# F11 and back. No window manager runs here, so nobody but the game can make the window cover
+# the screen: the picture must fill the screen and a click must land where it is drawn, and
+# the second F11 must bring the window back as it was.
+geometry() { xdotool getwindowgeometry "$WID" | awk '/Position/ {p=$2} /Geometry/ {g=$2} END {print p, g}'; }
+start_run full 5
+windowed=$(geometry)
+xdotool key --window "$WID" F11
+sleep 0.7
+full=$(geometry)
+# Reference (1700, 540), an empty spot of the menu, is screen (1417, 450) of the 1600 x 900 screen.
+xdotool mousemove 1417 450 click 1
+sleep 0.3
+xdotool key --window "$WID" F11
+sleep 0.7
+back=$(geometry)
+end_run full
+if [ "$full" != "0,0 1600x900" ]; then echo "FAILED: after F11 the window is at $full, not over the whole screen"; exit 1; fi
+if [ "$back" != "$windowed" ]; then echo "FAILED: after F11 twice the window is at $back, not back at $windowed"; exit 1; fi
+python3 - "$WORK/full.json" <<'PY'
+import json, sys
+p = json.load(open(sys.argv[1])).get("pointer", {})
+down = p.get("last_down", [0, 0])
+if p.get("downs") != 1 or abs(down[0] - 1700) > 3 or abs(down[1] - 540) > 3:
+    print(f"FAILED: the click on the full screen reached the game at {down} ({p.get('downs')} presses), not at (1700, 540)")
+    sys.exit(1)
+PY
+echo "passed: F11 fills the screen and a click lands where it is drawn; F11 again restores the window ($windowed)"

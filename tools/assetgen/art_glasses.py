@@ -1,9 +1,13 @@
-"""Sixteen glasses, each with its own silhouette, 300x420, opening at the top."""
+"""Sixteen glasses, each with its own silhouette, 300x420, opening at the top at RIM_Y."""
 
 from style import GLASS, WHITE, ellipse, path, rect, rounded_poly, star_points, svg
 
 W, H = 300, 420
 GLASS_OPACITY = 0.5
+# Every glass opens at this height, because the caps land at one point above the glass in the
+# cap, decoration and drinking scenes (1.88 units over the glass's centre at 0.8 of its
+# scale); a cap's bottom band then covers the rim whatever the glass.
+RIM_Y = 66
 
 
 def glass_part(d):
@@ -37,101 +41,106 @@ def make(body_d, rim, streak_d, behind=(), front=()):
 
 
 def g_tall():
-    return make("M80 40 L220 40 L214 378 Q213 405 188 405 L112 405 Q87 405 86 378 Z",
-                (150, 40, 70, 14), "M104 80 L108 350",
+    return make("M72 %(r)d L228 %(r)d L216 378 Q215 405 190 405 L110 405 Q85 405 84 378 Z" % {"r": RIM_Y},
+                (150, RIM_Y, 78, 13), "M100 106 L106 350",
                 front=[rect(94, 372, 112, 24, 12, WHITE, stroke=None, opacity=0.35)])
 
 
 def g_round():
-    return make("M95 60 L205 60 L205 126 A140 140 0 1 1 95 126 Z",
-                (150, 60, 55, 12), "M50 230 Q48 300 95 350")
+    return make("M78 %d L222 %d L222 150 A140 140 0 1 1 78 150 Z" % (RIM_Y, RIM_Y),
+                (150, RIM_Y, 72, 12), "M44 240 Q42 310 92 356")
 
 
 def g_goblet():
-    return make("M50 44 L250 44 C250 170 210 238 150 242 C90 238 50 170 50 44 Z",
-                (150, 44, 100, 16), "M76 80 Q78 170 118 212",
-                behind=[stem(236, 372, 26), foot(400, 85)])
+    return make("M50 %d L250 %d C250 186 210 246 150 250 C90 246 50 186 50 %d Z" % (RIM_Y, RIM_Y, RIM_Y),
+                (150, RIM_Y, 100, 15), "M76 104 Q78 184 118 222",
+                behind=[stem(244, 372, 26), foot(400, 85)])
 
 
 def g_mug():
-    handle = glass_part("M208 120 C300 120 300 330 208 330 L208 290 C255 290 255 160 208 160 Z")
-    return make("M40 66 L210 66 L210 368 Q210 405 174 405 L76 405 Q40 405 40 368 Z",
-                (125, 66, 85, 15), "M66 100 L68 360", behind=[handle])
+    handle = glass_part("M236 130 C296 130 296 330 236 330 L236 292 C266 292 266 168 236 168 Z")
+    return make("M62 %d L238 %d L238 368 Q238 405 202 405 L98 405 Q62 405 62 368 Z" % (RIM_Y, RIM_Y),
+                (150, RIM_Y, 88, 14), "M88 104 L90 360", behind=[handle])
 
 
 def g_jar():
-    neck = glass_part("M70 44 L230 44 L230 84 L70 84 Z")
-    return make("M58 100 Q58 78 84 78 L216 78 Q242 78 242 100 L242 372 Q242 405 210 405 "
-                "L90 405 Q58 405 58 372 Z",
-                (150, 44, 80, 13), "M84 118 L86 370",
-                front=[neck, rect(66, 58, 168, 14, 7, WHITE, stroke=None, opacity=0.4)])
+    top = RIM_Y
+    neck = glass_part("M72 %d L228 %d L228 %d L72 %d Z" % (top, top, top + 40, top + 40))
+    return make("M58 %d Q58 %d 84 %d L216 %d Q242 %d 242 %d L242 372 Q242 405 210 405 "
+                "L90 405 Q58 405 58 372 Z" % (top + 56, top + 34, top + 34, top + 34, top + 34, top + 56),
+                (150, top, 78, 12), "M84 %d L86 370" % (top + 74),
+                front=[neck, rect(64, top + 14, 172, 14, 7, WHITE, stroke=None, opacity=0.4)])
 
 
 def g_star():
-    pts = star_points(150, 252, 150, 88)   # one point up, cut flat to make the opening
-    (tx, ty), (ix, iy) = pts[0], pts[1]
-    cut = 150.0
-    dx = (ix - tx) * (cut - ty) / (iy - ty)
-    shape = [(tx - dx, cut), (tx + dx, cut)] + pts[1:]
-    return make(rounded_poly(shape, 16), (150, cut, dx, 9), "M62 214 L100 196")
+    # A star-shaped bottle: the opening is a wide neck rising from the star's upper point, so
+    # the cap has a rim as wide as on the other glasses.
+    pts = star_points(150, 262, 150, 88)
+    half = 70
+    (ix, iy), (ox, oy) = pts[1], pts[2]
+    meet = iy + (oy - iy) * (150 + half - ix) / (ox - ix)   # the neck's side meets the star's edge
+    shape = [(150 - half, RIM_Y), (150 + half, RIM_Y), (150 + half, meet)] + pts[2:9] + [(150 - half, meet)]
+    return make(rounded_poly(shape, 14), (150, RIM_Y, half, 12), "M96 110 L96 180",
+                front=[streak("M40 222 L78 210")])
 
 
 def g_heart():
-    return make("M112 48 L188 48 L188 150 C210 108 292 105 288 188 C285 262 200 320 150 400 "
-                "C100 320 15 262 12 188 C8 105 90 108 112 150 Z",
-                (150, 48, 38, 10), "M44 170 Q40 240 100 300")
+    return make("M88 %d L212 %d L212 152 C228 116 294 112 290 192 C287 264 200 320 150 400 "
+                "C100 320 13 264 10 192 C6 112 72 116 88 152 Z" % (RIM_Y, RIM_Y),
+                (150, RIM_Y, 62, 11), "M42 180 Q38 244 100 300")
 
 
 def g_cone():
-    return make(rounded_poly([(32, 44), (268, 44), (150, 408)], 18),
-                (150, 44, 118, 17), "M80 80 L140 300")
+    return make(rounded_poly([(36, RIM_Y), (264, RIM_Y), (150, 408)], 18),
+                (150, RIM_Y, 112, 16), "M84 104 L140 306")
 
 
 def g_bowl():
-    return make("M24 112 L276 112 C276 250 222 300 150 300 C78 300 24 250 24 112 Z",
-                (150, 112, 126, 20), "M52 150 Q60 230 110 268",
-                behind=[stem(290, 372, 34), foot(400, 90)])
+    return make("M30 %d L270 %d C270 212 220 270 150 270 C80 270 30 212 30 %d Z" % (RIM_Y, RIM_Y, RIM_Y),
+                (150, RIM_Y, 120, 18), "M58 104 Q64 196 112 238",
+                behind=[stem(262, 372, 34), foot(400, 90)])
 
 
 def g_square():
-    return make("M45 76 L255 76 L255 360 Q255 405 210 405 L90 405 Q45 405 45 360 Z",
-                (150, 76, 105, 16), "M72 112 L72 350",
+    return make("M45 %d L255 %d L255 360 Q255 405 210 405 L90 405 Q45 405 45 360 Z" % (RIM_Y, RIM_Y),
+                (150, RIM_Y, 105, 16), "M72 104 L72 350",
                 front=[rect(58, 360, 184, 32, 14, WHITE, stroke=None, opacity=0.35)])
 
 
 def g_hexagon():
-    pts = [(84, 44), (216, 44), (282, 224), (216, 404), (84, 404), (18, 224)]
-    return make(rounded_poly(pts, 18), (150, 44, 66, 12), "M78 90 L44 220 L80 340")
+    pts = [(76, RIM_Y), (224, RIM_Y), (284, 236), (218, 404), (82, 404), (16, 236)]
+    return make(rounded_poly(pts, 18), (150, RIM_Y, 74, 12), "M76 112 L46 232 L82 340")
 
 
 def g_boot():
-    return make("M58 44 L186 44 L186 262 C186 292 214 296 248 306 C296 320 296 404 246 404 "
-                "L84 404 Q54 404 54 374 Z",
-                (122, 44, 64, 12), "M80 80 L80 360")
+    return make("M78 %d L222 %d L222 268 C222 294 244 298 264 306 C302 322 300 404 256 404 "
+                "L108 404 Q78 404 78 374 Z" % (RIM_Y, RIM_Y),
+                (150, RIM_Y, 72, 12), "M102 104 L102 360")
 
 
 def g_fishbowl():
-    return make("M76 72 L224 72 Q204 88 204 134 A140 140 0 1 1 96 134 Q96 88 76 72 Z",
-                (150, 72, 74, 14), "M42 240 Q40 310 90 360")
+    return make("M70 %d L230 %d Q208 %d 208 134 A140 140 0 1 1 92 134 Q92 %d 70 %d Z"
+                % (RIM_Y, RIM_Y, RIM_Y + 18, RIM_Y + 18, RIM_Y),
+                (150, RIM_Y, 80, 14), "M42 240 Q40 310 90 360")
 
 
 def g_milkshake():
-    return make("M38 42 L262 42 C252 120 200 150 196 228 C193 280 182 300 166 312 L134 312 "
-                "C118 300 107 280 104 228 C100 150 48 120 38 42 Z",
-                (150, 42, 112, 18), "M70 74 Q100 130 122 200",
-                behind=[stem(306, 372, 28), foot(400, 86)])
+    return make("M38 %d L262 %d C252 140 200 168 196 238 C193 286 182 304 166 314 L134 314 "
+                "C118 304 107 286 104 238 C100 168 48 140 38 %d Z" % (RIM_Y, RIM_Y, RIM_Y),
+                (150, RIM_Y, 112, 18), "M70 100 Q100 150 122 214",
+                behind=[stem(308, 372, 28), foot(400, 86)])
 
 
 def g_tumbler():
-    return make("M38 112 L262 112 L246 372 Q244 405 212 405 L88 405 Q56 405 54 372 Z",
-                (150, 112, 112, 18), "M70 146 L82 372",
+    return make("M38 %d L262 %d L246 372 Q244 405 212 405 L88 405 Q56 405 54 372 Z" % (RIM_Y, RIM_Y),
+                (150, RIM_Y, 112, 18), "M70 106 L82 372",
                 front=[rect(66, 366, 168, 30, 14, WHITE, stroke=None, opacity=0.35)])
 
 
 def g_flute():
-    return make("M94 30 L206 30 C212 150 202 250 166 288 L134 288 C98 250 88 150 94 30 Z",
-                (150, 30, 56, 12), "M112 60 Q110 170 130 250",
-                behind=[stem(282, 372, 20), foot(400, 78)])
+    return make("M84 %d L216 %d C222 168 208 256 168 292 L132 292 C92 256 78 168 84 %d Z" % (RIM_Y, RIM_Y, RIM_Y),
+                (150, RIM_Y, 66, 12), "M106 104 Q104 190 126 256",
+                behind=[stem(286, 372, 20), foot(400, 78)])
 
 
 GLASSES = [g_tall, g_round, g_goblet, g_mug, g_jar, g_star, g_heart, g_cone, g_bowl, g_square,

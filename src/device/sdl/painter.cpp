@@ -1,6 +1,6 @@
 #include "device/sdl/painter_impl.h"
 
-#include <SDL_image.h>
+#include "device/sdl/picture_raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,22 +12,13 @@ namespace {
 
 constexpr SDL_Color kOutline{0x2B, 0x2D, 0x42, 0xFF};
 constexpr SDL_Color kBars{0x1E, 0x1F, 0x2E, 0xFF};
-constexpr int kStepsPerDoubling = 4;   // pictures are rasterised at most 19% larger than shown
-constexpr int kLargestTexture = 4096;
-constexpr std::uint64_t kForgetAfterFrames = 600;
+constexpr std::uint64_t kForgetAfterFrames = 300;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-bool is_svg(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".svg";
-}
 
 SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -36,8 +27,8 @@ SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, std::filesystem::path f)
-    : renderer(r), sprites(s), font_file(std::move(f)) {
+Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f)
+    : renderer(r), sprites(s), assets(a), font_file(std::move(f)) {
     ttf_ready = TTF_Init() == 0;
     if (!ttf_ready) std::cerr << "frostcup: no text can be drawn: " << TTF_GetError() << "\n";
 }
@@ -58,47 +49,72 @@ Letterbox Painter::Impl::letterbox() const {
     return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
 }
 
+namespace {
+std::uint64_t picture_key(int sprite, int step) {
+    return (static_cast<std::uint64_t>(sprite) << 16) | static_cast<std::uint16_t>(step + 1000);
+}
+constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
+}  // namespace
+
+const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface* pixels, int sprite) {
+    SDL_Texture* texture = to_texture(renderer, pixels);
+    if (!texture) {
+        std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
+        unreadable.insert(sprite);
+        if (pixels) SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    Picture p{texture, 0, 0, frame};
+    SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
+    const Picture* made = &pictures.insert_or_assign(key, p).first->second;
+    if (on_made) on_made(*made, pixels);
+    SDL_FreeSurface(pixels);
+    return made;
+}
+
 const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& item, float scale) {
     if (item.sprite < 0 || item.sprite >= sprites.count() || unreadable.contains(item.sprite)) return nullptr;
     const engine::SpriteInfo& info = sprites.info(item.sprite);
-    const bool svg = is_svg(info.file);
     const float natural_w = info.width > 0 ? info.width : std::abs(item.width);
     const float natural_h = info.height > 0 ? info.height : std::abs(item.height);
     int step = 0;
-    if (svg && natural_w > 0 && natural_h > 0) {
+    if (info.vector && natural_w > 0 && natural_h > 0) {
         const float k = std::max(std::abs(item.width) / natural_w, std::abs(item.height) / natural_h) * scale;
         if (k <= 0) return nullptr;
-        step = std::clamp(static_cast<int>(std::ceil(std::log2(k) * kStepsPerDoubling - 1e-3f)), -8 * kStepsPerDoubling,
-                          4 * kStepsPerDoubling);
+        step = size_step(info, k);
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(item.sprite) << 16) | static_cast<std::uint16_t>(step + 1000);
+    const std::uint64_t key = picture_key(item.sprite, step);
     auto found = pictures.find(key);
     if (found != pictures.end()) {
         found->second.used = frame;
         return &found->second;
     }
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(info.file.string().c_str(), "rb")) {
-        if (svg) {
-            const float k = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
-            const float fit = std::min(1.0f, kLargestTexture / (std::max(natural_w, natural_h) * k));
-            const int w = std::max(1, static_cast<int>(std::lround(natural_w * k * fit)));
-            const int h = std::max(1, static_cast<int>(std::lround(natural_h * k * fit)));
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-        } else {
-            surface = IMG_Load_RW(rw, 1);
+    if (!workers) return make(key, rasterise(assets, info, step, natural_w, natural_h), item.sprite);
+    if (asked.insert(key).second) workers->ask({key, &assets, info, step, natural_w, natural_h});
+    // A size on its way shows as the nearest size ready, the larger first: a picture that grows
+    // or shrinks under a tween keeps moving instead of waiting for each size.
+    for (int d = 1; d <= kNearestSteps; ++d)
+        for (int near : {step + d, step - d}) {
+            auto other = pictures.find(picture_key(item.sprite, near));
+            if (other == pictures.end()) continue;
+            other->second.used = frame;
+            return &other->second;
         }
+    missing = true;
+    return nullptr;
+}
+
+void Painter::Impl::take_finished() {
+    for (RasterWorkers::Done& d : workers->take()) {
+        asked.erase(d.key);
+        const int sprite = static_cast<int>(d.key >> 16);
+        if (d.pixels) {
+            make(d.key, d.pixels, sprite);
+            continue;
+        }
+        std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << d.error << "\n";
+        unreadable.insert(sprite);
     }
-    SDL_Texture* texture = to_texture(renderer, surface);
-    if (!texture) {
-        std::cerr << "frostcup: cannot draw picture " << info.file.string() << ": " << SDL_GetError() << "\n";
-        unreadable.insert(item.sprite);
-        return nullptr;
-    }
-    Picture p{texture, 0, 0, frame};
-    SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
-    return &pictures.emplace(key, p).first->second;
 }
 
 const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, float scale) {
@@ -116,11 +132,13 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
     auto font = fonts.find(px);
     if (font == fonts.end()) {
         Fonts f;
-        f.fill = TTF_OpenFont(font_file.string().c_str(), px);
-        f.outline = TTF_OpenFont(font_file.string().c_str(), px);
+        if (!font_bytes) font_bytes = assets.read(font_file).value_or(std::string());
+        const auto open = [&] { return font_bytes->empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(font_bytes->data(), static_cast<int>(font_bytes->size())), 1, px); };
+        f.fill = open();
+        f.outline = open();
         f.outline_px = std::max(1, static_cast<int>(std::lround(px * 0.08f)));
         if (!f.fill || !f.outline) {
-            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << font_file.string() << ": " << TTF_GetError() << "\n";
+            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << assets.where(font_file) << ": " << (font_bytes->empty() ? "cannot be read" : TTF_GetError()) << "\n";
             font_missing_told = true;
             if (f.fill) TTF_CloseFont(f.fill);
             if (f.outline) TTF_CloseFont(f.outline);
@@ -143,55 +161,76 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
     }
     if (front) SDL_FreeSurface(front);
     SDL_Texture* texture = to_texture(renderer, back);
-    if (!texture) return nullptr;
+    if (!texture) {
+        if (back) SDL_FreeSurface(back);
+        return nullptr;
+    }
     Picture p{texture, 0, 0, frame};
     SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
-    return &texts.emplace(std::move(key), p).first->second;
+    const Picture* made = &texts.emplace(std::move(key), p).first->second;
+    if (on_made) on_made(*made, back);
+    SDL_FreeSurface(back);
+    return made;
 }
 
-void Painter::Impl::draw_picture(const engine::DrawItem& item, const Letterbox& box) {
-    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
-    if (fill <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0) return;
-    const Picture* p = picture(item, box.scale);
-    if (!p) return;
+bool Painter::Impl::place(const engine::DrawItem& item, const Letterbox& box, Quad& q) {
     const Vec2 centre = box.to_output({item.x, item.y});
+    if (item.kind == engine::DrawItem::Kind::text) {
+        if (item.tint.a <= 0) return false;
+        q.picture = text(item, box.scale);
+        if (!q.picture) return false;
+        const float w = static_cast<float>(q.picture->width), h = static_cast<float>(q.picture->height);
+        q.src = {0, 0, q.picture->width, q.picture->height};
+        q.dst = {centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
+        q.angle = -item.rotation;
+        q.pivot = {w / 2, h / 2};
+        q.flip = SDL_FLIP_NONE;
+        q.colour = {255, 255, 255, channel(item.tint.a)};
+        q.whole = true;
+        return true;
+    }
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (fill <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0) return false;
+    const Picture* p = picture(item, box.scale);
+    if (!p) return false;
     const float w = std::abs(item.width) * box.scale, h = std::abs(item.height) * box.scale;
     const bool flip_x = item.width < 0, flip_y = item.height < 0;
     const Rect part = fill_part(fill, item.fill_direction);
     const Rect shown = flipped_part(part, flip_x, flip_y);
-    const SDL_Rect src{static_cast<int>(std::lround(part.x * p->width)), static_cast<int>(std::lround(part.y * p->height)),
-                       std::max(1, static_cast<int>(std::lround(part.w * p->width))),
-                       std::max(1, static_cast<int>(std::lround(part.h * p->height)))};
-    const SDL_FRect dst{centre.x - w / 2 + shown.x * w, centre.y - h / 2 + shown.y * h, shown.w * w, shown.h * h};
-    SDL_SetTextureColorMod(p->texture, channel(item.tint.r), channel(item.tint.g), channel(item.tint.b));
-    SDL_SetTextureAlphaMod(p->texture, channel(item.tint.a));
-    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-    if (item.rotation == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer, p->texture, &src, &dst);
+    q.picture = p;
+    q.src = {static_cast<int>(std::lround(part.x * p->width)), static_cast<int>(std::lround(part.y * p->height)),
+             std::max(1, static_cast<int>(std::lround(part.w * p->width))),
+             std::max(1, static_cast<int>(std::lround(part.h * p->height)))};
+    q.dst = {centre.x - w / 2 + shown.x * w, centre.y - h / 2 + shown.y * h, shown.w * w, shown.h * h};
+    q.angle = -item.rotation;
+    // Turning about the whole picture's centre keeps a partly filled picture in place.
+    q.pivot = {centre.x - q.dst.x, centre.y - q.dst.y};
+    q.flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    q.colour = {channel(item.tint.r), channel(item.tint.g), channel(item.tint.b), channel(item.tint.a)};
+    q.whole = false;
+    return true;
+}
+
+void Painter::Impl::copy(const Quad& q) {
+    SDL_Texture* t = q.picture->texture;
+    SDL_SetTextureColorMod(t, q.colour.r, q.colour.g, q.colour.b);
+    SDL_SetTextureAlphaMod(t, q.colour.a);
+    const SDL_Rect* src = q.whole ? nullptr : &q.src;
+    if (q.angle == 0 && q.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, t, src, &q.dst);
         return;
     }
-    // Turning about the whole picture's centre keeps a partly filled picture in place.
-    const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
-    SDL_RenderCopyExF(renderer, p->texture, &src, &dst, -item.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer, t, src, &q.dst, q.angle, q.whole ? nullptr : &q.pivot, static_cast<SDL_RendererFlip>(q.flip));
 }
 
-void Painter::Impl::draw_text(const engine::DrawItem& item, const Letterbox& box) {
-    if (item.tint.a <= 0) return;
-    const Picture* p = text(item, box.scale);
-    if (!p) return;
-    const Vec2 centre = box.to_output({item.x, item.y});
-    const SDL_FRect dst{centre.x - p->width / 2.0f, centre.y - p->height / 2.0f, static_cast<float>(p->width),
-                        static_cast<float>(p->height)};
-    SDL_SetTextureAlphaMod(p->texture, channel(item.tint.a));
-    if (item.rotation == 0) SDL_RenderCopyF(renderer, p->texture, nullptr, &dst);
-    else SDL_RenderCopyExF(renderer, p->texture, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
-}
-
-void Painter::Impl::forget_unused() {
-    if (frame % 120 != 0) return;
-    auto sweep = [this](auto& cache) {
-        std::erase_if(cache, [this](auto& entry) {
-            if (frame - entry.second.used < kForgetAfterFrames) return false;
+void Painter::Impl::forget_unused(bool scene_changed) {
+    // Pictures of a scene that is gone go as soon as the next scene shows; within a scene, the
+    // sizes a tween passed through go after a while.
+    if (!scene_changed && frame % 60 != 0) return;
+    auto sweep = [this, scene_changed](auto& cache) {
+        std::erase_if(cache, [this, scene_changed](auto& entry) {
+            const std::uint64_t idle = frame - entry.second.used;
+            if (scene_changed ? idle == 0 : idle < kForgetAfterFrames) return false;
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });
@@ -200,20 +239,8 @@ void Painter::Impl::forget_unused() {
     sweep(texts);
 }
 
-Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, std::filesystem::path font)
-    : impl_(std::make_unique<Impl>(renderer, sprites, std::move(font))) {}
-
-Painter::~Painter() = default;
-
-Letterbox Painter::letterbox() const { return impl_->letterbox(); }
-
-std::size_t Painter::cached_pictures() const { return impl_->pictures.size() + impl_->texts.size(); }
-
-void Painter::draw(const engine::DrawList& list) {
-    Impl& m = *impl_;
-    ++m.frame;
-    SDL_Renderer* r = m.renderer;
-    const Letterbox box = m.letterbox();
+void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, const Letterbox& box) {
+    SDL_Renderer* r = renderer;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
@@ -221,15 +248,55 @@ void Painter::draw(const engine::DrawList& list) {
     const SDL_Rect screen{static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
                           static_cast<int>(std::lround(kReferenceWidth * box.scale)),
                           static_cast<int>(std::lround(kReferenceHeight * box.scale))};
-    SDL_SetRenderDrawColor(r, channel(list.background.r), channel(list.background.g), channel(list.background.b), 0xFF);
+    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
     SDL_RenderFillRect(r, &screen);
     SDL_RenderSetClipRect(r, &screen);
-    for (const engine::DrawItem& item : list.items) {
-        if (item.kind == engine::DrawItem::Kind::text) m.draw_text(item, box);
-        else m.draw_picture(item, box);
-    }
+    for (const Quad& q : list) copy(q);
     SDL_RenderSetClipRect(r, nullptr);
-    m.forget_unused();
+}
+
+Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font)
+    : impl_(std::make_unique<Impl>(renderer, sprites, assets, std::move(font))) {}
+
+Painter::~Painter() = default;
+
+Letterbox Painter::letterbox() const { return impl_->letterbox(); }
+
+std::size_t Painter::cached_pictures() const { return impl_->pictures.size() + impl_->texts.size(); }
+
+void Painter::rasterise_ahead() {
+    if (!impl_->workers) impl_->workers = std::make_unique<RasterWorkers>(raster_threads());
+}
+
+bool Painter::draw(const engine::DrawList& list) {
+    Impl& m = *impl_;
+    ++m.frame;
+    const Letterbox box = m.letterbox();
+    if (m.workers) m.take_finished();
+    for (int pass = 0;; ++pass) {
+        m.missing = false;
+        m.quads.clear();
+        Impl::Quad q;
+        for (const engine::DrawItem& item : list.items)
+            if (m.place(item, box, q)) m.quads.push_back(q);
+        if (!m.missing || pass > 0) break;
+        if (m.anything_shown) {
+            m.paint(m.shown, m.shown_background, box);
+            return false;
+        }
+        // Before the first frame there is nothing to keep up, so the start waits for its pictures.
+        m.workers->wait_until_idle();
+        m.take_finished();
+    }
+    const SDL_Color background{channel(list.background.r), channel(list.background.g), channel(list.background.b), 0xFF};
+    m.paint(m.quads, background, box);
+    std::swap(m.quads, m.shown);
+    m.shown_background = background;
+    const bool scene_changed = m.anything_shown && list.scene_load != m.scene_load;
+    m.anything_shown = true;
+    m.scene_load = list.scene_load;
+    m.forget_unused(scene_changed);
+    return true;
 }
 
 }  // namespace fc::device

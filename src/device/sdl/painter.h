@@ -1,11 +1,12 @@
 #pragma once
 // Draws a DrawList on an SDL renderer (a window's or a software one on a picture), letterboxed
-// into the renderer's output. Pictures are rasterised once per needed size and kept.
+// into the renderer's output. Pictures are rasterised once per needed size and kept while used.
 #include <cstddef>
-#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "device/sdl/view_geometry.h"
+#include "engine/asset_reader.h"
 #include "engine/draw_list.h"
 #include "engine/sprite_catalogue.h"
 
@@ -15,13 +16,17 @@ namespace fc::device {
 
 class Painter {
 public:
-    // The renderer and the catalogue must outlive the painter; a missing font only loses text.
-    Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, std::filesystem::path font);
+    // Pictures and the font (a path in the assets) are read from `assets`. The renderer, the
+    // catalogue and the assets must outlive the painter; a missing font only loses text.
+    Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    void draw(const engine::DrawList& list);  // clears the whole output first; does not present
+    // Clears the whole output and draws the list; does not present. Rasterising ahead, a list
+    // whose pictures are not all ready draws the last list shown again and returns false.
+    bool draw(const engine::DrawList& list);
+    void rasterise_ahead();                   // from now on pictures are made on worker threads
     Letterbox letterbox() const;              // of the output as it is now
     std::size_t cached_pictures() const;       // rasterised pictures and texts kept
 

@@ -1,14 +1,19 @@
 #pragma once
-// Inside the painter: its caches, shared with the bare reference loop of the benchmarks.
+// Inside the painter: its caches, shared with the bare reference loops of the benchmarks.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "device/sdl/painter.h"
+#include "device/sdl/raster_workers.h"
 
 namespace fc::device {
 
@@ -23,21 +28,39 @@ struct Painter::Impl {
         TTF_Font* outline = nullptr;
         int outline_px = 0;
     };
+    // One texture copy: where a part of a picture lands, turned, flipped and tinted.
+    struct Quad {
+        const Picture* picture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;        // degrees, clockwise on the output
+        SDL_FPoint pivot{};      // about which it turns, from dst's corner
+        int flip = SDL_FLIP_NONE;
+        SDL_Color colour{255, 255, 255, 255};
+        bool whole = false;      // src is the whole picture (texts)
+    };
 
-    Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, std::filesystem::path f);
+    Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f);
     ~Impl();
 
     Letterbox letterbox() const;
-    // The texture showing this picture item at its size on screen; nullptr when unreadable.
+    // The texture showing this picture item at its size on screen; nullptr when unreadable, or
+    // (rasterising ahead) when neither it nor another size of it is ready yet.
     const Picture* picture(const engine::DrawItem& item, float scale);
     const Picture* text(const engine::DrawItem& item, float scale);
-    void draw_picture(const engine::DrawItem& item, const Letterbox& box);
-    void draw_text(const engine::DrawItem& item, const Letterbox& box);
-    void forget_unused();
+    // Where an item lands; false when nothing of it shows or its picture cannot be had.
+    bool place(const engine::DrawItem& item, const Letterbox& box, Quad& out);
+    void copy(const Quad& q);
+    void paint(const std::vector<Quad>& quads, SDL_Color background, const Letterbox& box);
+    const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
+    void take_finished();
+    void forget_unused(bool scene_changed);
 
     SDL_Renderer* renderer;
     const engine::SpriteCatalogue& sprites;
-    std::filesystem::path font_file;
+    const engine::AssetReader& assets;
+    std::string font_file;
+    std::optional<std::string> font_bytes;  // read at the first text; SDL_ttf reads from it while a font is open
     bool ttf_ready = false;
     bool font_missing_told = false;
     std::uint64_t frame = 0;
@@ -45,6 +68,18 @@ struct Painter::Impl {
     std::unordered_map<std::string, Picture> texts;       // by text, pixel size and colour
     std::unordered_map<int, Fonts> fonts;                 // by pixel size
     std::unordered_set<int> unreadable;                   // sprites told about once
+    // Hears every texture made, with its pixels, before they are let go (benchmark recordings).
+    std::function<void(const Picture&, SDL_Surface*)> on_made;
+
+    // Rasterising ahead (the window): pictures are made on workers and a frame is only shown
+    // once all of its pictures are ready; until then the last frame shown stays up.
+    std::unique_ptr<RasterWorkers> workers;
+    std::unordered_set<std::uint64_t> asked;
+    bool missing = false;                 // some picture of the frame being placed is not ready
+    std::vector<Quad> quads, shown;       // the frame being placed, the last one shown
+    SDL_Color shown_background{};
+    bool anything_shown = false;
+    unsigned scene_load = 0;
 };
 
 }  // namespace fc::device

@@ -26,8 +26,7 @@ std::unique_ptr<WindowDevice> WindowDevice::open(const std::string& title, bool 
         return nullptr;
     }
     std::unique_ptr<WindowDevice> d(new WindowDevice());
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
     if (!d->window_) {
         error = SDL_GetError();
@@ -40,6 +39,7 @@ std::unique_ptr<WindowDevice> WindowDevice::open(const std::string& title, bool 
         error = SDL_GetError();
         return nullptr;
     }
+    if (fullscreen) d->enter_fullscreen();  // so that F11 comes back to the 1280 x 720 window
     d->last_tick_ = SDL_GetPerformanceCounter();
     return d;
 }
@@ -54,8 +54,9 @@ WindowDevice::~WindowDevice() {
 
 void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(address.c_str()); }
 
-void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font) {
-    painter_ = std::make_unique<Painter>(renderer_, sprites, std::move(font));
+void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
+    painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));
+    painter_->rasterise_ahead();
 }
 
 Vec2 WindowDevice::to_reference(float x, float y) const {
@@ -65,8 +66,34 @@ Vec2 WindowDevice::to_reference(float x, float y) const {
 }
 
 void WindowDevice::toggle_fullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) leave_fullscreen();
+    else enter_fullscreen();
+}
+
+// NOTE: where no window manager carries out a full-screen request, SDL still takes the window
+// for screen-sized and draws a screen's worth into the small window, cropped. An undecorated
+// window is therefore given the screen's place and size first, and its own back afterwards,
+// so that SDL and the window system agree on its size. A decorated one has a manager that
+// does it all; moving it by hand would shift it by its frame at every return.
+void WindowDevice::enter_fullscreen() {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right);
+    SDL_Rect screen;
+    moved_by_hand_ = !framed && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0;
+    if (moved_by_hand_) {
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowDevice::leave_fullscreen() {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (!moved_by_hand_) return;
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 bool WindowDevice::pump(engine::InputSystem& input) {
@@ -163,11 +190,25 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     const int wanted = cursor_visible ? SDL_ENABLE : SDL_DISABLE;
     if (wanted != cursor_shown_) SDL_ShowCursor(wanted);
     cursor_shown_ = wanted;
-    if (painter_) painter_->draw(list);
+    if (!painter_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // While the pictures of a new frame are on their way, the last frame stays up, frame after
+    // frame, and the world waits: no frame of the loop is held up for them.
+    for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
+        const auto painted = engine::FrameTimes::Clock::now();
+        SDL_RenderPresent(renderer_);
+        const auto presented = engine::FrameTimes::Clock::now();
+        pace(0);
+        if (times_) times_->held(held, painted, presented);
+    }
+    if (times_) times_->lap(engine::FrameTimes::paint);
     SDL_RenderPresent(renderer_);
+    if (times_) times_->lap(engine::FrameTimes::present);
 }
 
-float WindowDevice::pace() {
+float WindowDevice::pace(float /*planned*/) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double frame = 1.0 / 60.0;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
@@ -178,14 +219,6 @@ float WindowDevice::pace() {
     }
     last_tick_ = SDL_GetPerformanceCounter();
     return static_cast<float>(std::min(elapsed, 0.1));
-}
-
-std::filesystem::path preferences_file() {
-    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
-    if (!folder) return {};
-    std::filesystem::path file = std::filesystem::path(folder) / "settings.json";
-    SDL_free(folder);
-    return file;
 }
 
 }  // namespace fc::device

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/sdl/painter.h"
+#include "engine/frame_times.h"
 #include "engine/input_system.h"
 #include "engine/world.h"
 
@@ -28,11 +29,13 @@ public:
     int screen_width() const override { return 1920; }
     int screen_height() const override { return 1080; }
 
-    void show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font);  // before present()
-    bool pump(engine::InputSystem& input);     // every waiting event; false once the window was closed
-    void present(const engine::DrawList& list, bool cursor_visible);
-    float pace();                              // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
-    void toggle_fullscreen();
+    void show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);  // before present()
+    bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
+    bool shows_frames() const override { return true; }
+    void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
+    void time_frames(engine::FrameTimes* times) { times_ = times; }
+    float pace(float planned) override;        // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
+    void toggle_fullscreen();                  // F11: the whole screen, or back to the window as it was
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
     int pointer_downs() const { return downs_; }
@@ -45,22 +48,29 @@ private:
         bool lifted = false;
     };
     WindowDevice() = default;
+    // Input comes in window points; drawing goes by the renderer's output pixels, which differ
+    // on high-density screens.
     Vec2 to_reference(float window_x, float window_y) const;
+    void enter_fullscreen();
+    void leave_fullscreen();
     void on_event(const SDL_Event& e, engine::InputSystem& input);
     void hand_over_touches(engine::InputSystem& input);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    engine::FrameTimes* times_ = nullptr;
     std::map<long long, Finger> fingers_;
     bool had_fingers_ = false;
     long long pointer_finger_ = -1;  // the finger that moves the pointer
     Vec2 last_down_{};
     int downs_ = 0;
     int cursor_shown_ = -1;
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before it took the whole screen
+    bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
 };
-
-std::filesystem::path preferences_file();  // settings.json in SDL's preferences folder of the game
 
 }  // namespace fc::device

@@ -1,0 +1,277 @@
+// The yardstick of the window benchmark: a bare SDL2 loop that shows the frames of a scripted
+// play-through with nothing but texture copies.
+//
+//   bare_window record SCRIPT OUT_DIR   runs the script headless and writes every frame's
+//                                       copies (OUT_DIR/frames.bin) and the pictures as PNG
+//   bare_window play OUT_DIR CSV        opens a 1280 x 720 window as the game does, shows
+//                                       those frames and writes their times as the game's
+//                                       --frame-times does
+//
+// The recording places pictures with the game's own painter on a 1280 x 720 picture, so the
+// bare loop copies the same textures to the same places. It loads the PNGs of the first frame
+// before showing it (that is its cold start) and all the others right after, untimed.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "device/headless/headless_device.h"
+#include "device/sdl/painter_impl.h"
+#include "device/sdl/picture_canvas.h"
+#include "engine/frame_times.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fc::device::Painter;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct FrameHead {
+    std::uint32_t count = 0;
+    char scene[32] = {};
+    SDL_Color background{};
+    SDL_Rect screen{};
+};
+
+struct CopyRecord {
+    std::int32_t texture = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    float angle = 0;
+    SDL_FPoint pivot{};
+    std::int32_t flip = 0;
+    SDL_Color colour{};
+    std::int32_t whole = 0;
+};
+
+long peak_kb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Steps the game headless and notes each frame the script shows.
+class Recorder : public fc::engine::ScriptHost {
+public:
+    Recorder(fc::Game& game, const fs::path& out)
+        : game_(game), out_(out), canvas_(kWidth, kHeight, game.sprites(), game.assets(), fc::kFontFile) {
+        fs::create_directories(out_ / "pictures");
+        frames_ = std::fopen((out_ / "frames.bin").string().c_str(), "wb");
+        Painter::Impl& m = canvas_.painter().impl();
+        m.on_made = [this](const Painter::Impl::Picture& p, SDL_Surface* pixels) {
+            const int index = static_cast<int>(index_.size());
+            index_[&p] = index;
+            IMG_SavePNG(pixels, (out_ / "pictures" / (std::to_string(index) + ".png")).string().c_str());
+        };
+    }
+    ~Recorder() override {
+        if (frames_) std::fclose(frames_);
+    }
+    bool ready() const { return frames_ && canvas_.ready(); }
+
+    fc::engine::World& world() override { return game_.world(); }
+    fc::engine::InputSystem& input() override { return game_.input(); }
+    float frame_seconds() const override { return game_.frame_seconds(); }
+    void step_frame() override {
+        game_.step_frame();
+        record(game_.draw_list());
+    }
+    nlohmann::json state() override { return game_.state(); }
+    bool screenshot(const std::string& file, std::string& error) override { return game_.screenshot(file, error); }
+
+private:
+    void record(const fc::engine::DrawList& list) {
+        Painter::Impl& m = canvas_.painter().impl();
+        const fc::device::Letterbox box = m.letterbox();
+        std::vector<CopyRecord> copies;
+        Painter::Impl::Quad q;
+        for (const fc::engine::DrawItem& item : list.items) {
+            if (!m.place(item, box, q)) continue;
+            copies.push_back({index_.at(q.picture), q.src, q.dst, static_cast<float>(q.angle), q.pivot, q.flip, q.colour, q.whole});
+        }
+        FrameHead head;
+        head.count = static_cast<std::uint32_t>(copies.size());
+        std::snprintf(head.scene, sizeof head.scene, "%s", game_.world().current_name().c_str());
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        head.background = {byte(list.background.r), byte(list.background.g), byte(list.background.b), 255};
+        head.screen = {static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
+                       static_cast<int>(std::lround(1920 * box.scale)), static_cast<int>(std::lround(1080 * box.scale))};
+        std::fwrite(&head, sizeof head, 1, frames_);
+        std::fwrite(copies.data(), sizeof(CopyRecord), copies.size(), frames_);
+    }
+
+    fc::Game& game_;
+    fs::path out_;
+    fc::device::PictureCanvas canvas_;
+    std::FILE* frames_ = nullptr;
+    std::map<const Painter::Impl::Picture*, int> index_;
+};
+
+int record(const std::string& script, const fs::path& out) {
+    fc::Options o;
+    o.headless = true;
+    o.script = script;
+    o.settings = (out / "settings.json").string();
+    fs::create_directories(out);
+    fs::remove(o.settings);
+    fc::device::HeadlessDevice device;
+    const fc::engine::FolderAssets assets(fc::assets_folder(o));
+    fc::Game game(o, assets, device);
+    Recorder recorder(game, out);
+    if (!recorder.ready()) {
+        std::cerr << "bare_window: cannot write into " << out << "\n";
+        return 2;
+    }
+    return game.run_script(recorder);
+}
+
+class Player {
+public:
+    explicit Player(const fs::path& dir) : dir_(dir) {}
+    ~Player() {
+        for (SDL_Texture* t : textures_)
+            if (t) SDL_DestroyTexture(t);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (frames_) std::fclose(frames_);
+        SDL_Quit();
+    }
+
+    bool open() {
+        // The same window, renderer and hints as the game's.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        window_ = SDL_CreateWindow("Frostcup bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return false;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        frames_ = std::fopen((dir_ / "frames.bin").string().c_str(), "rb");
+        return renderer_ && frames_;
+    }
+
+    bool next(FrameHead& head, std::vector<CopyRecord>& copies) {
+        if (std::fread(&head, sizeof head, 1, frames_) != 1) return false;
+        copies.resize(head.count);
+        return std::fread(copies.data(), sizeof(CopyRecord), head.count, frames_) == head.count;
+    }
+
+    void load(int index) {
+        if (index < static_cast<int>(textures_.size()) && textures_[static_cast<std::size_t>(index)]) return;
+        if (index >= static_cast<int>(textures_.size())) textures_.resize(static_cast<std::size_t>(index) + 1, nullptr);
+        SDL_Surface* s = IMG_Load((dir_ / "pictures" / (std::to_string(index) + ".png")).string().c_str());
+        if (!s) return;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (!t) return;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        textures_[static_cast<std::size_t>(index)] = t;
+    }
+
+    void load_all() {
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(dir_ / "pictures", ec)) load(std::stoi(e.path().stem().string()));
+    }
+
+    void draw(const FrameHead& head, const std::vector<CopyRecord>& copies) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0x1E, 0x1F, 0x2E, 0xFF);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, head.background.r, head.background.g, head.background.b, 0xFF);
+        SDL_RenderFillRect(renderer_, &head.screen);
+        SDL_RenderSetClipRect(renderer_, &head.screen);
+        for (const CopyRecord& c : copies) {
+            SDL_Texture* t = c.texture < static_cast<int>(textures_.size()) ? textures_[static_cast<std::size_t>(c.texture)] : nullptr;
+            if (!t) continue;
+            SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
+            SDL_SetTextureAlphaMod(t, c.colour.a);
+            const SDL_Rect* src = c.whole ? nullptr : &c.src;
+            if (c.angle == 0 && c.flip == 0) SDL_RenderCopyF(renderer_, t, src, &c.dst);
+            else SDL_RenderCopyExF(renderer_, t, src, &c.dst, c.angle, c.whole ? nullptr : &c.pivot, static_cast<SDL_RendererFlip>(c.flip));
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    void present() { SDL_RenderPresent(renderer_); }
+
+    // The game's own pacing: the rest of a 60 Hz frame.
+    void pace() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+        if (elapsed < 1.0 / 60 - 0.002) SDL_Delay(static_cast<Uint32>((1.0 / 60 - elapsed) * 1000));
+        last_tick_ = SDL_GetPerformanceCounter();
+    }
+
+    void pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {}
+    }
+
+private:
+    fs::path dir_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::FILE* frames_ = nullptr;
+    std::vector<SDL_Texture*> textures_;
+    Uint64 last_tick_ = 0;
+};
+
+int play(const fs::path& dir, const std::string& csv) {
+    using fc::engine::FrameTimes;
+    FrameTimes times;
+    std::string error;
+    if (!times.open(csv, error)) {
+        std::cerr << "bare_window: " << error << "\n";
+        return 2;
+    }
+    Player player(dir);
+    if (!player.open()) {
+        std::cerr << "bare_window: cannot open the window or " << dir / "frames.bin" << ": " << SDL_GetError() << "\n";
+        return 2;
+    }
+    FrameHead head;
+    std::vector<CopyRecord> copies;
+    bool first = true;
+    for (times.begin(); player.next(head, copies); times.begin()) {
+        player.pump();
+        if (first)
+            for (const CopyRecord& c : copies) player.load(c.texture);
+        times.lap(FrameTimes::update);
+        times.lap(FrameTimes::draw_list);
+        player.draw(head, copies);
+        times.lap(FrameTimes::paint);
+        player.present();
+        times.lap(FrameTimes::present);
+        times.end(head.scene);
+        if (first) {
+            std::cerr << "bare_window: first frame shown at " << std::fixed
+                      << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count()
+                      << " s of the monotonic clock\n"
+                      << "bare_window: peak memory with the first frame " << peak_kb() << " kB\n";
+            player.load_all();
+            first = false;
+        }
+        player.pace();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "record" && argc == 4) return record(argv[2], argv[3]);
+    if (mode == "play" && argc == 4) return play(argv[2], argv[3]);
+    std::cerr << "usage: bare_window record SCRIPT OUT_DIR | bare_window play OUT_DIR CSV\n";
+    return 2;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Rasterises pictures on worker threads, so the frame loop never waits for an SVG: the painter
+// asks, and picks up the pixels on a later frame to make textures of them on its own thread.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/sprite_catalogue.h"
+
+struct SDL_Surface;
+
+namespace fc::device {
+
+class RasterWorkers {
+public:
+    struct Job {
+        std::uint64_t key = 0;
+        const engine::AssetReader* assets = nullptr;  // outlives the workers
+        engine::SpriteInfo info;
+        int step = 0;
+        float natural_w = 0, natural_h = 0;
+    };
+    struct Done {
+        std::uint64_t key = 0;
+        SDL_Surface* pixels = nullptr;  // the taker frees it; nullptr when unreadable
+        std::string error;
+    };
+
+    explicit RasterWorkers(int threads);
+    RasterWorkers(const RasterWorkers&) = delete;
+    RasterWorkers& operator=(const RasterWorkers&) = delete;
+    ~RasterWorkers();  // stops the threads and frees the pixels nobody took
+
+    void ask(Job job);                  // first asked, first done
+    std::vector<Done> take();           // whatever is finished by now
+    void wait_until_idle();             // NOTE: blocks; only for a first frame, when nothing shows yet
+    int waiting() const;                // asked for and not yet taken
+
+private:
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    int running_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// Threads for a device: a few, leaving one core to the frame loop.
+int raster_threads();
+
+}  // namespace fc::device
