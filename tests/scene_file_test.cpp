@@ -177,6 +177,7 @@ TEST_F(SceneFileTest, NumbersBeyondTheirFieldAreRefusedNotWrapped) {
         {holder + R"("count": 18446744073709551615}]}]})", "field \"count\": must be a whole number from"},
         {holder + R"("speed": 1e39}]}]})", "field \"speed\": must be a number from -3.4e38 to 3.4e38"},
         {holder + R"("speed": -1e300}]}]})", "field \"speed\": must be a number from"},
+        {holder + R"("speed": 2444e4444}]}]})", "Bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow"},
         {holder + R"("steps": [1, 1e39]}]}]})", "field \"steps\": must be a list of numbers from"},
         {holder + R"("points": [[1, 2], [3, 1e39]]}]}]})", "field \"points\": must be a list of lists of 2 or 3 numbers"},
         {holder + R"("tint": [1, 1e39, 0]}]}]})", "field \"tint\": must be a colour"},

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/json_numbers.h"
 #include "engine/scene_file.h"
 
 namespace fc::engine {
@@ -247,7 +248,8 @@ private:
             }
         } else {
             const json from = expand(e.value("from", json()), scope, where), to = expand(e.value("to", json()), scope, where);
-            if (!from.is_number_integer() || !to.is_number_integer()) bad("\"from\" and \"to\" must be whole numbers");
+            // Within an int, so that neither the count nor the loop can overflow.
+            if (!fits_int(from) || !fits_int(to)) bad("\"from\" and \"to\" must be whole numbers from -2147483648 to 2147483647");
             long long a = from.get<long long>(), b = to.get<long long>();
             if (b >= a && b - a >= max_repeat_values) bad("more than " + std::to_string(max_repeat_values) + " values");
             for (long long n = a; n <= b; ++n) rows.push_back(Scope{{var, n}});

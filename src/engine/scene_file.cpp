@@ -45,7 +45,7 @@ public:
         json doc;
         try {
             doc = json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a number beyond a double (406) is no parse_error
             fail("", "", "", std::string("malformed JSON: ") + e.what());
         }
         if (!doc.is_object()) fail("", "", "", "the file must hold a JSON object");
