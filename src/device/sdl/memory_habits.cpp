@@ -1,5 +1,7 @@
 #include "device/sdl/memory_habits.h"
 
+#include <cstdlib>  // names the C library, so the test below can see which one it is
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
