@@ -63,7 +63,7 @@ long peak_kb() {
 class Recorder : public fc::engine::ScriptHost {
 public:
     Recorder(fc::Game& game, const fs::path& out)
-        : game_(game), out_(out), canvas_(kWidth, kHeight, game.sprites(), fs::path(fc::default_assets_dir()) / "font" / "Quicksand.ttf") {
+        : game_(game), out_(out), canvas_(kWidth, kHeight, game.sprites(), game.assets(), fc::kFontFile) {
         fs::create_directories(out_ / "pictures");
         frames_ = std::fopen((out_ / "frames.bin").string().c_str(), "wb");
         Painter::Impl& m = canvas_.painter().impl();
@@ -124,7 +124,8 @@ int record(const std::string& script, const fs::path& out) {
     fs::create_directories(out);
     fs::remove(o.settings);
     fc::device::HeadlessDevice device;
-    fc::Game game(o, device);
+    const fc::engine::FolderAssets assets(fc::assets_folder(o));
+    fc::Game game(o, assets, device);
     Recorder recorder(game, out);
     if (!recorder.ready()) {
         std::cerr << "bare_window: cannot write into " << out << "\n";

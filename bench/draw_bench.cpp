@@ -16,14 +16,17 @@ namespace {
 namespace fs = std::filesystem;
 using engine::DrawItem;
 
-const fs::path kAssets = FROSTCUP_ASSETS_DIR;
+const engine::AssetReader& assets() {
+    static const engine::FolderAssets folder(FROSTCUP_ASSETS_DIR);
+    return folder;
+}
 
 struct Frame {
     engine::SpriteCatalogue sprites;
     engine::DrawList list;
     device::PictureCanvas canvas;
 
-    Frame() : canvas(1280, 720, scanned(sprites), kAssets / "font" / "Quicksand.ttf") {
+    Frame() : canvas(1280, 720, scanned(sprites), assets(), "font/Quicksand.ttf") {
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> x(0, 1920), y(0, 1080), size(0.4f, 1.0f), shade(0.6f, 1);
         const int small = sprites.find("sparkle").value_or(0);
@@ -53,7 +56,7 @@ struct Frame {
     }
 
     static const engine::SpriteCatalogue& scanned(engine::SpriteCatalogue& s) {
-        s.scan(kAssets / "art");
+        s.scan(assets());
         return s;
     }
 };

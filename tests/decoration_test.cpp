@@ -186,7 +186,7 @@ TEST_F(ChoiceTest, EachFruitPickDropsOneMoreFruitIntoTheGlass) {
 
 TEST_F(ChoiceTest, AFruitLandsAtOnceAtARandomSpotOfTheGlassFromTheSeededGenerator) {
     auto spots = [&](unsigned seed) {
-        w.world->seed(seed);
+        w.services.seed(seed);
         std::vector<Vec3> out;
         const int before = w.object("Glass1").child_count();
         for (int i = 0; i < 40; ++i) w.object("Logic").send("Fruit_Create", 1);

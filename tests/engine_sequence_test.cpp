@@ -18,7 +18,7 @@ public:
     Sequence after(int tenths) {
         marks.push_back("start " + std::to_string(tenths));
         co_await wait(tenths / 10.0f);
-        marks.push_back("end " + std::to_string(tenths) + " at frame " + std::to_string(engine::World::current().frame_count()));
+        marks.push_back("end " + std::to_string(tenths) + " at frame " + std::to_string(engine::world_of(self()).frame_count()));
     }
     Sequence faulty() {
         marks.push_back("before");
@@ -32,7 +32,7 @@ public:
         co_await wait(0);
         marks.push_back("resumed after deactivation");
     }
-    void Mark() { marks.push_back("mark at frame " + std::to_string(engine::World::current().frame_count())); }
+    void Mark() { marks.push_back("mark at frame " + std::to_string(engine::world_of(self()).frame_count())); }
     void Pick(int i) {
         marks.push_back("pick " + std::to_string(i));
         items[i]->set_tag("picked");
@@ -138,11 +138,11 @@ TEST_F(SequenceTest, AFaultEndsTheOperationAtThatStepAndIsLogged) {
     };
     for (const Case& c : cases) {
         marks.clear();
-        w.world->log().clear();
+        w.services.log().clear();
         c.act();
         w.frames(10);
         EXPECT_EQ(marks, c.marks) << c.what;
-        EXPECT_TRUE(w.logged(c.log)) << c.what << ": " << (w.world->log().lines().empty() ? "" : w.world->log().lines().back().text);
+        EXPECT_TRUE(w.logged(c.log)) << c.what << ": " << (w.services.log().lines().empty() ? "" : w.services.log().lines().back().text);
     }
     // The next press starts afresh.
     marks.clear();

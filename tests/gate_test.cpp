@@ -23,7 +23,7 @@ TEST(ParentalGate, EverySeedAsksAFairQuestion) {
     std::set<std::pair<int, int>> pairs;
     std::set<std::string> right_tiles;
     for (unsigned seed = 0; seed < 1500; ++seed) {
-        w.world->seed(seed);
+        w.services.seed(seed);
         gate.request("https://example.org/");
         const nlohmann::json state = gate.state();
         ASSERT_TRUE(state["open"].get<bool>());

@@ -35,8 +35,8 @@ class RecordingOutput : public engine::AudioOutput {
 public:
     std::vector<std::string> calls;
     int next = 1;
-    int play(const fs::path& clip, bool loop) override {
-        calls.push_back("play " + clip.filename().string() + (loop ? " loop" : ""));
+    int play(const std::string& clip, bool loop) override {
+        calls.push_back("play " + fs::path(clip).filename().string() + (loop ? " loop" : ""));
         return next++;
     }
     void stop(int voice) override { calls.push_back("stop " + std::to_string(voice)); }

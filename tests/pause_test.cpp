@@ -199,13 +199,13 @@ TEST_P(PanelSound, ShowsTheButtonForTheOtherStateAndSwitchesAtOnce) {
 
     w.object("Panel").send("Disable_sounds");
     EXPECT_EQ(audio::volume(), 0);
-    EXPECT_EQ(w.world->settings().read_int("sounds"), 0);
+    EXPECT_EQ(w.services.settings().read_int("sounds"), 0);
     EXPECT_TRUE(active("On"));
     EXPECT_FALSE(active("Off"));
 
     w.object("Panel").send("enable_sounds");
     EXPECT_EQ(audio::volume(), 1);
-    EXPECT_EQ(w.world->settings().read_int("sounds"), 1);
+    EXPECT_EQ(w.services.settings().read_int("sounds"), 1);
     EXPECT_FALSE(active("On"));
     EXPECT_TRUE(active("Off"));
 }
@@ -222,7 +222,7 @@ class PanelLeave : public PauseTest, public ::testing::WithParamInterface<LeaveC
 
 TEST_P(PanelLeave, ClosesAfterAFifthOfASecondAndChangesSceneAfterOne) {
     start();
-    w.world->settings().write_int("pause", 7);
+    w.services.settings().write_int("pause", 7);
     w.world->set_time_scale(0.5f);
     w.object("Panel").send(GetParam().operation);
     EXPECT_TRUE(w.logged(GetParam().log_line));
@@ -231,7 +231,7 @@ TEST_P(PanelLeave, ClosesAfterAFifthOfASecondAndChangesSceneAfterOne) {
     w.frames(2);
     EXPECT_FALSE(active("Panel"));
     EXPECT_FALSE(active("P_Bg"));
-    EXPECT_EQ(w.world->settings().read_int("pause"), 0);
+    EXPECT_EQ(w.services.settings().read_int("pause"), 0);
     EXPECT_EQ(w.world->time_scale(), 1);
     seconds(0.75f);  // at full speed again
     EXPECT_EQ(w.world->current_index(), 2);
@@ -260,14 +260,14 @@ TEST_F(PauseTest, StoreAndMoreGamesOpenTheirAddresses) {
     AdsIds::moreGames = "https://games.example";
     start();
     w.object("Panel").send("GoingToStore");
-    EXPECT_EQ(w.world->settings().read_int("RateUs"), 1);
-    ASSERT_EQ(w.world->opened().size(), 1u);
-    EXPECT_EQ(w.world->opened().back(), AdsIds::appId);
+    EXPECT_EQ(w.services.settings().read_int("RateUs"), 1);
+    ASSERT_EQ(w.services.opened().size(), 1u);
+    EXPECT_EQ(w.services.opened().back(), AdsIds::appId);
     w.object("Panel").send("More_Page");
     seconds(0.45f);
-    EXPECT_EQ(w.world->opened().size(), 1u);
+    EXPECT_EQ(w.services.opened().size(), 1u);
     seconds(0.1f);
-    EXPECT_EQ(w.world->opened().back(), AdsIds::moreGames);
+    EXPECT_EQ(w.services.opened().back(), AdsIds::moreGames);
 }
 
 TEST_F(PauseTest, LockSwitchesEveryInputKindTheButtonsHave) {

@@ -97,7 +97,7 @@ TEST(DrinkPhoto, ShowsTheDrinkAloneFramedOnAPlainBackground) {
     EXPECT_EQ(s.w.object("Photo_Flash").get<UIImage>()->tint.a, 0);
     s.press_photo();
     EXPECT_EQ(s.drawn.size(), 2u);
-    EXPECT_EQ(s.w.errors(), 0) << s.w.world->log().lines().back().text;
+    EXPECT_EQ(s.w.errors(), 0) << s.w.services.log().lines().back().text;
 }
 
 TEST(DrinkPhoto, EveryPhotoANewFileAndNoneWrittenOver) {
@@ -160,7 +160,7 @@ TEST(DrinkPhoto, FailuresAreLoggedAndCostNothing) {
         EXPECT_EQ(s.album->take(c.subjects(s)), "") << c.what;
         EXPECT_TRUE(s.album->photos().empty()) << c.what;
         bool logged = false;
-        for (auto& l : s.w.world->log().lines()) logged |= l.level == engine::LogLevel::error && l.text.starts_with(c.line);
+        for (auto& l : s.w.services.log().lines()) logged |= l.level == engine::LogLevel::error && l.text.starts_with(c.line);
         EXPECT_TRUE(logged) << c.what;
         std::error_code ec;
         if (fs::is_directory(folder, ec)) {

@@ -45,9 +45,9 @@ TEST(SplashSwitch, SwitchesSoundOnAndLoadsTheMenuAfterItsTime) {
     w.add_scene("Splash", R"({"objects": [{"name": "S", "components": [{"type": "SceneSwitch", "time": 2}]}]})");
     w.add_scene("Main_Menu", R"({})");
     w.start();
-    w.world->settings().write_int("sounds", 0);
+    w.services.settings().write_int("sounds", 0);
     w.frames(1);
-    EXPECT_EQ(w.world->settings().read_int("sounds"), 1);
+    EXPECT_EQ(w.services.settings().read_int("sounds"), 1);
     w.frames(119);  // 2 s after the first frame ends in frame 121
     EXPECT_EQ(w.world->current_index(), 0);
     w.frames(1);
@@ -61,7 +61,7 @@ TEST(StoreLinks, AdsIdsPublishesTheAddressesOfTheLastOneCreated) {
         {"name": "Two", "components": [{"type": "AdsIds", "videoAdsId": "v2", "myprivacypolicy": "p2", "moreGamesPlayStore": "m2"}]}]})");
     for (const char* id : {"org.frostcup.slush", "a.b&c=d", ""}) {
         w.start();
-        w.world->set_package_identifier(id);
+        w.services.set_package_identifier(id);
         w.world->load_now(0);
         EXPECT_EQ(AdsIds::appId, std::string(build::store_prefix) + id);
         EXPECT_EQ(AdsIds::PrivacyPolicy, "p2");

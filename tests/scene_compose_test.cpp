@@ -189,7 +189,7 @@ class ComposedScenes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ComposedScenes, BuildTheSameObjectsAsWhenWrittenByHand) {
     test::TestWorld w;
-    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     const auto composed = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_composed";
     const auto by_hand = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_by_hand";
     const std::string name = GetParam();

@@ -26,13 +26,13 @@ class SceneData : public ::testing::TestWithParam<std::map<std::string, std::str
 
 TEST_P(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
     test::TestWorld w;
-    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes", GetParam());
     w.start();
     for (int i = 0; i < w.scenes.count(); ++i) {
         const std::string scene = w.scenes.scene(i).name + (GetParam().contains(w.scenes.scene(i).name) ? " (variant)" : "");
         w.world->load_now(i);
-        w.world->log().clear();
+        w.services.log().clear();
         int checked = 0;
         w.world->for_each_in_tree_order([&](Object& o) {
             auto check = [&](const ObjectRef& target, const std::string& operation, const char* field) {
@@ -52,7 +52,7 @@ TEST_P(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
         });
         // A scene opened straight away may miss what earlier scenes leave behind (the music of
         // the splash), so only its build is checked here, not its first frames.
-        EXPECT_EQ(w.errors(), 0) << scene << ": " << (w.world->log().lines().empty() ? "" : w.world->log().lines().front().text);
+        EXPECT_EQ(w.errors(), 0) << scene << ": " << (w.services.log().lines().empty() ? "" : w.services.log().lines().front().text);
         if (scene == "Main_Menu") {
             EXPECT_GE(checked, 10);
         }
@@ -74,7 +74,7 @@ TEST(SceneFiles, OutsideAddressesComeFromTheBuildSettingsAlone) {
             EXPECT_EQ(text.find(value), std::string::npos) << entry.path() << " names \"" << value << "\"";
     }
     test::TestWorld w;
-    w.sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    w.sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     w.scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes");
     w.start(w.scenes.index_of("Main_Menu"));
     Object& menu = w.object("MenuLogic");
@@ -82,7 +82,7 @@ TEST(SceneFiles, OutsideAddressesComeFromTheBuildSettingsAlone) {
     w.frames(61);
     w.world->send(menu, "PrivacyPolicy", std::nullopt);
     w.world->send(menu, "MoreGames", std::nullopt);
-    EXPECT_EQ(w.world->opened(), (std::vector<std::string>{build::privacy_policy, build::privacy_policy, build::more_games}));
+    EXPECT_EQ(w.services.opened(), (std::vector<std::string>{build::privacy_policy, build::privacy_policy, build::more_games}));
     EXPECT_TRUE(w.logged(std::string("video ads initialised: id \"") + build::video_ads_id + "\", test mode off"));
 }
 

@@ -125,7 +125,7 @@ TEST_F(SceneFileTest, FieldsArriveWithTheirValuesAndReferences) {
 
 TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
     engine::SpriteCatalogue sprites;
-    sprites.scan(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "art");
+    sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     engine::SceneCatalogue scenes(w.registry, sprites);
     ASSERT_NO_THROW(scenes.load_folder(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes"));
     const std::vector<std::string> order = {"Splash", "Main_Menu", "Scene1", "Scene2", "Scene3", "Scen4", "Scene5"};

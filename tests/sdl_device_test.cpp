@@ -2,7 +2,7 @@
 // turned picture shows (read back from real pixels of the software renderer), and sound voices.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
@@ -59,8 +59,10 @@ protected:
     void SetUp() override {
         std::ofstream(dir_ / "square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#FFFFFF"/></svg>)";
-        sprites_.add({"square", dir_ / "square.svg", 100, 100});
-        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf");
+        sprites_.add({"square", "square.svg", 100, 100});
+        fs::create_directories(dir_ / "font");
+        fs::copy_file(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", dir_ / "font" / "Quicksand.ttf");
+        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, assets_, "font/Quicksand.ttf");
         ASSERT_TRUE(canvas_->ready());
     }
     void TearDown() override {
@@ -87,6 +89,7 @@ protected:
     }
 
     test::TestFolder dir_{"painter"};
+    engine::FolderAssets assets_{dir_.path()};
     engine::SpriteCatalogue sprites_;
     std::unique_ptr<PictureCanvas> canvas_;
 };
@@ -146,7 +149,7 @@ TEST_F(PainterPixels, OpacityBlendsAndLaterItemsCoverEarlierOnes) {
 TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicturesAreReady) {
     std::ofstream(dir_ / "green.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00FF00"/></svg>)";
-    sprites_.add({"green", dir_ / "green.svg", 100, 100});
+    sprites_.add({"green", "green.svg", 100, 100});
     Painter& painter = canvas_->painter();
     painter.rasterise_ahead();
     auto list = [](int sprite, float x, float size, unsigned scene) {
@@ -186,6 +189,7 @@ TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicture
 
 TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
     test::TestFolder dir{"raster"};
+    const engine::FolderAssets assets{dir.path()};
     struct Case {
         const char* name;
         const char* body;
@@ -205,11 +209,11 @@ TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path file = dir / (std::string(c.name) + ".svg");
-        std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << c.width << "\" height=\"" << c.height
+        const std::string file = std::string(c.name) + ".svg";
+        std::ofstream(dir / file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << c.width << "\" height=\"" << c.height
                             << "\" viewBox=\"0 0 " << c.width << " " << c.height << "\">" << c.body << "</svg>";
         engine::SpriteInfo info{c.name, file, c.width, c.height, true};
-        SDL_Surface* s = rasterise(info, c.step, c.width, c.height);
+        SDL_Surface* s = rasterise(assets, info, c.step, c.width, c.height);
         ASSERT_NE(s, nullptr) << SDL_GetError();
         const float k = std::exp2(static_cast<float>(c.step) / kStepsPerDoubling);
         if (c.flat) {
@@ -244,7 +248,8 @@ TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
 
 TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
     engine::SpriteCatalogue none;
-    PictureCanvas tall(200, 200, none, "no-font.ttf");
+    engine::NoAssets nothing;
+    PictureCanvas tall(200, 200, none, nothing, "no-font.ttf");
     DrawList list;
     list.background = {1, 0, 0, 1};
     DrawItem missing;
@@ -259,12 +264,13 @@ TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
 class MixerVoices : public testing::Test {
 protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-    const fs::path click = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav";
-    const fs::path music = fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "music_menu.wav";
+    const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
+    const std::string click = "sound/click.wav";
+    const std::string music = "sound/music_menu.wav";
 };
 
 TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
-    MixerAudio audio;
+    MixerAudio audio(assets);
     ASSERT_TRUE(audio.heard());
     const int first = audio.play(music, true);
     ASSERT_GE(first, 0);
@@ -280,21 +286,23 @@ TEST_F(MixerVoices, StoppingAnOldVoiceLeavesTheSoundThatTookItsChannel) {
 }
 
 TEST_F(MixerVoices, ManyVoicesAtOnceAndUnreadableClipsArePlayedOrRefusedSafely) {
-    MixerAudio audio;
+    MixerAudio audio(assets);
     ASSERT_TRUE(audio.heard());
     audio.set_volume(0.3f);
     for (int i = 0; i < 40; ++i) EXPECT_GE(audio.play(music, true), 0) << i;
     EXPECT_EQ(audio.playing_count(), 40);
     EXPECT_EQ(audio.play("no/such/clip.wav", false), -1);
-    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf", false), -1);
+    EXPECT_EQ(audio.play("font/Quicksand.ttf", false), -1);
+    EXPECT_EQ(audio.play("../assets/sound/click.wav", false), -1);  // outside the assets
     EXPECT_GE(audio.play(click, false), 0);
 }
 
 TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    MixerAudio audio;
+    const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
+    MixerAudio audio(assets);
     EXPECT_FALSE(audio.heard());
-    EXPECT_EQ(audio.play(fs::path(FROSTCUP_ASSETS_DIR) / "sound" / "click.wav", true), -1);
+    EXPECT_EQ(audio.play("sound/click.wav", true), -1);
     audio.stop(3);
     audio.set_volume(0.5f);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -305,7 +313,11 @@ TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
     const char* before = std::getenv("XDG_DATA_HOME");
     const std::string saved = before ? before : "";
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
-    EXPECT_EQ(preferences_file(), engine::SettingsStore::default_file());
+    // The game works the file out without SDL; it must be where SDL keeps this game's preferences.
+    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
+    ASSERT_NE(folder, nullptr) << SDL_GetError();
+    EXPECT_EQ(fs::path(folder) / "settings.json", engine::SettingsStore::default_file());
+    SDL_free(folder);
     if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
 }

@@ -251,7 +251,7 @@ TEST_F(DrawTest, DumpShowsPicturesOrdersFillsButtonsAndTexts) {
         {"name": "Bar", "components": [{"type": "UIImage", "sprite": "tall", "fill": 0.5}, {"type": "UIButton"}]},
         {"name": "Words", "components": [{"type": "Text", "text": "Hi", "order": 2}]}]})");
     w.start();
-    engine::AudioSystem audio(*w.world, "");
+    engine::AudioSystem audio(*w.world);
     engine::StateDump dump;
     engine::add_presentation_parts(dump, audio);
     auto d = dump.dump(*w.world);

@@ -45,7 +45,7 @@ protected:
     ObjectRef ref(const std::string& name) { return w.object(name).ref(); }
     Object& box() { return w.object("Box"); }
     bool logged_containing(const std::string& text) const {
-        for (auto& l : w.world->log().lines())
+        for (auto& l : w.services.log().lines())
             if (l.text.find(text) != std::string::npos) return true;
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A scene layer with in-memory scene files, stepped frame by frame at 60 frames a second.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_components.h"
@@ -8,6 +9,7 @@
 #include "engine/frame_systems.h"
 #include "engine/registry.h"
 #include "engine/scene_file.h"
+#include "engine/services.h"
 #include "engine/settings_store.h"
 #include "engine/sprite_catalogue.h"
 #include "engine/world.h"
@@ -18,8 +20,11 @@ struct TestWorld {
     engine::Registry registry;
     engine::SpriteCatalogue sprites;
     engine::SceneCatalogue scenes{registry, sprites};
+    std::unique_ptr<engine::FolderAssets> assets;
+    engine::Services services;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::FrameSystems> systems;
+    std::optional<engine::Binding> bound;  // the test calls game code directly, as the engine would
     engine::InputSystem* input = nullptr;
 
     TestWorld() {
@@ -29,8 +34,13 @@ struct TestWorld {
     void add_scene(const std::string& name, const std::string& json) { scenes.add(name, name + ".json", json); }
     // Builds the world and its systems (after every scene and component is added).
     engine::World& build(const std::string& assets_dir = FROSTCUP_ASSETS_DIR) {
-        world = std::make_unique<engine::World>(registry, scenes);
-        systems = std::make_unique<engine::FrameSystems>(*world, assets_dir);
+        bound.reset();
+        systems.reset();
+        assets = std::make_unique<engine::FolderAssets>(assets_dir);
+        services.set_assets(*assets);
+        world = std::make_unique<engine::World>(registry, scenes, services);
+        bound.emplace(*world);
+        systems = std::make_unique<engine::FrameSystems>(*world);
         input = &systems->input;
         return *world;
     }
@@ -44,10 +54,10 @@ struct TestWorld {
         for (int i = 0; i < n; ++i) world->frame(1.0f / 60.0f);
     }
     Object& object(const std::string& name) { return *world->find(name); }
-    bool logged(const std::string& text) const { return world->log().has(text); }
+    bool logged(const std::string& text) const { return services.log().has(text); }
     int errors() const {
         int n = 0;
-        for (auto& l : world->log().lines()) n += l.level == engine::LogLevel::error;
+        for (auto& l : services.log().lines()) n += l.level == engine::LogLevel::error;
         return n;
     }
 };

@@ -21,6 +21,11 @@ std::string default_assets_dir() {
     return "assets";
 }
 
+fs::path settings_file(const Options& options) {
+    // Every device keeps them in the same place, so a headless run reads what the window wrote.
+    return options.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options.settings);
+}
+
 static nlohmann::json play_state() {
     auto& g = GameManager::Instance();
     return {{"Glass_Shape", g.Glass_Shape}, {"Cap_Shape", g.Cap_Shape}, {"Flavour", g.Flavour},
@@ -28,23 +33,26 @@ static nlohmann::json play_state() {
             {"Check_Canvas", g.Check_Canvas}, {"b_isPartical_start", g.b_isPartical_start}, {"FillAmount1", g.FillAmount1}};
 }
 
-Game::Game(const Options& options, engine::DeviceServices& device) : options_(options), scenes_(registry_, sprites_) {
+fs::path assets_folder(const Options& options) { return options.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options.assets); }
+
+Game::Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device)
+    : options_(options), scenes_(registry_, sprites_) {
     register_game_components(registry_);
-    const fs::path assets = options_.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options_.assets);
-    sprites_.scan(assets / "art");
+    services_.set_assets(assets);
+    sprites_.scan(assets, "art");
     // The measured filling is a scene file of its own for "Scene3".
     std::map<std::string, std::string> variants;
     if (options_.filling == "particles") variants["Scene3"] = "Scene3_particles.json";
-    scenes_.load_folder(assets / "scenes", variants);
-    world_ = std::make_unique<engine::World>(registry_, scenes_);
-    world_->log().set_echo(options_.log);
-    world_->set_device(&device);
-    world_->seed(options_.seed);
-    world_->set_package_identifier(build::package_identifier);
-    settings_ = std::make_unique<engine::SettingsStore>(
-        options_.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options_.settings), world_->log());
-    world_->set_settings(*settings_);
-    systems_ = std::make_unique<engine::FrameSystems>(*world_, assets);
+    scenes_.load(assets, "scenes", variants);
+    services_.log().set_echo(options_.log);
+    services_.set_device(device);
+    services_.seed(options_.seed);
+    services_.set_package_identifier(build::package_identifier);
+    settings_ = std::make_unique<engine::SettingsStore>(settings_file(options_), services_.log());
+    services_.set_settings(*settings_);
+    world_ = std::make_unique<engine::World>(registry_, scenes_, services_);
+    systems_ = std::make_unique<engine::FrameSystems>(*world_);
+    loop_ = std::make_unique<engine::FrameLoop>(*world_, systems_->input, sprites_);
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
@@ -58,7 +66,10 @@ Game::Game(const Options& options, engine::DeviceServices& device) : options_(op
     dump_.add_top_part([a = album_.get()](nlohmann::json& d) { d["photos"] = a->photos(); });
 }
 
-Game::~Game() { world_.reset(); }
+Game::~Game() {
+    loop_.reset();
+    world_.reset();
+}
 
 void Game::start() {
     int first = 0;
@@ -70,8 +81,6 @@ void Game::start() {
 }
 
 engine::DrawList Game::draw_list() const { return engine::collect_draw_list(*world_, sprites_); }
-
-void Game::step_frame() { world_->frame(frame_seconds()); }
 
 nlohmann::json Game::state() { return dump_.dump(*world_); }
 
@@ -107,12 +116,11 @@ int Game::run_script(engine::ScriptHost& host) {
     return result.exit_code;
 }
 
-int Game::run_headless() {
+int Game::run() {
     if (!options_.script.empty()) return run_script(*this);
     start();
-    const double limit = options_.quit_after.value_or(600.0);
-    const long frames = static_cast<long>(limit * options_.fps + 0.5);
-    for (long i = 0; i < frames && !world_->quit_requested(); ++i) step_frame();
+    const auto limit = options_.headless ? std::optional(options_.quit_after.value_or(600.0)) : options_.quit_after;
+    loop_->run(frame_seconds(), limit);
     write_exit_dump();
     return 0;
 }

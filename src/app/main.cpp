@@ -1,8 +1,5 @@
 // frostcup: the game. See the README for the command line and scripted runs.
-#include <chrono>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/game.h"
 #include "device/headless/headless_device.h"
@@ -16,14 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 using fc::device::WindowDevice;
 
-fs::path font_file(const fc::Options& o) {
-    return (o.assets.empty() ? fs::path(fc::default_assets_dir()) : fs::path(o.assets)) / "font" / "Quicksand.ttf";
-}
-
 // Screenshots and photos are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
 void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>& canvas) {
     auto draw = [&game, &canvas](const fc::engine::DrawList& list, const std::string& file, std::string& error) {
-        if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), font_file(game.options()));
+        if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), game.assets(), fc::kFontFile);
         if (!canvas->ready()) {
             error = "cannot make a picture to draw on";
             return false;
@@ -46,62 +39,17 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
     });
 }
 
-using fc::engine::FrameTimes;
-
-// Draws the frame the world has just run; `times` hears each phase (the update is before).
-void show_frame(fc::Game& game, WindowDevice& window, FrameTimes& times) {
-    times.lap(FrameTimes::update);
-    const fc::engine::DrawList list = game.draw_list();
-    times.lap(FrameTimes::draw_list);
-    window.present(list, game.input().cursor_visible);
-    const bool first = times.frames() == 0;
-    times.end(game.world().current_name());
-    if (first && times.recording())
-        std::cerr << "frostcup: first frame shown at " << std::fixed
-                  << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count()
-                  << " s of the monotonic clock\n";
-}
-
-// A script run in the window: the fixed clock of scripts, with every frame shown.
-class WindowScript : public fc::engine::ScriptHost {
-public:
-    WindowScript(fc::Game& game, WindowDevice& window, FrameTimes& times) : game_(game), window_(window), times_(times) {}
-    fc::engine::World& world() override { return game_.world(); }
-    fc::engine::InputSystem& input() override { return game_.input(); }
-    float frame_seconds() const override { return game_.frame_seconds(); }
-    void step_frame() override {
-        times_.begin();
-        open_ = open_ && window_.pump(game_.input());
-        game_.step_frame();
-        if (!open_) return;
-        show_frame(game_, window_, times_);
-        window_.pace();
-    }
-    nlohmann::json state() override { return game_.state(); }
-    bool screenshot(const std::string& file, std::string& error) override { return game_.screenshot(file, error); }
-
-private:
-    fc::Game& game_;
-    WindowDevice& window_;
-    FrameTimes& times_;
-    bool open_ = true;
-};
-
-int run_script_in_window(fc::Game& game, WindowDevice& window, FrameTimes& times) {
-    WindowScript host(game, window, times);
-    return game.run_script(host);
-}
-
 int run_headless(const fc::Options& options) {
     fc::device::HeadlessDevice device;
-    fc::Game game(options, device);
+    const fc::engine::FolderAssets assets(fc::assets_folder(options));
+    fc::Game game(options, assets, device);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, nullptr);
-    return game.run_headless();
+    return game.run();
 }
 
-int run_window(fc::Options options) {
+int run_window(const fc::Options& options) {
     fc::device::return_large_blocks_at_once();
     std::string error;
     auto window = WindowDevice::open("Frostcup", options.fullscreen, error);
@@ -110,35 +58,24 @@ int run_window(fc::Options options) {
                   << "Where there is no display, run with --headless (and --script FILE to drive the game).\n";
         return 2;
     }
-    FrameTimes times;
+    fc::engine::FrameTimes times;
     if (!options.frame_times.empty() && !times.open(options.frame_times, error)) {
         std::cerr << "frostcup: --frame-times: " << error << "\n";
         return 2;
     }
     window->time_frames(&times);
-    if (options.settings.empty()) options.settings = fc::device::preferences_file().string();
-    fc::device::MixerAudio sound;  // outlives the game, whose sounds it plays
-    fc::Game game(options, *window);
+    const fc::engine::FolderAssets assets(fc::assets_folder(options));
+    fc::device::MixerAudio sound(assets);  // outlives the game, whose sounds it plays
+    fc::Game game(options, assets, *window);
+    game.time_frames(&times);
     game.audio().set_output(&sound);
-    window->show_pictures(game.sprites(), font_file(options));
+    window->show_pictures(game.sprites(), assets, fc::kFontFile);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, window.get());
-    if (!options.script.empty()) return run_script_in_window(game, *window, times);
-
-    game.start();
-    double shown = 0;  // frame time handed to the world, as --quit-after counts it
-    float frame = game.frame_seconds();
-    for (times.begin(); window->pump(game.input()) && !game.world().quit_requested(); times.begin()) {
-        game.world().frame(frame);
-        shown += frame;
-        if (options.quit_after && shown >= *options.quit_after) break;
-        show_frame(game, *window, times);
-        frame = window->pace();
-    }
-    game.write_exit_dump();
+    const int code = game.run();
     game.audio().set_output(nullptr);
-    return 0;
+    return code;
 }
 
 }  // namespace

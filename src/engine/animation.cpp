@@ -17,7 +17,7 @@ std::span<const std::string_view> enum_names(AnimationClip) {
 }
 
 void Animation::play() {
-    auto* s = engine::World::current().system<engine::TweenSystem>();
+    auto* s = engine::world_of(self()).system<engine::TweenSystem>();
     if (!s) throw Fault("no tween step is running to play the animation on \"" + self().name() + "\"");
     s->watch(*this);
     playing_ = true;

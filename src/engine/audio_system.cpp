@@ -3,34 +3,31 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 namespace fc {
 
 using engine::AudioSystem;
 using engine::World;
 
-static AudioSystem* audio_system() {
-    World* w = World::current_or_null();
-    return w ? w->system<AudioSystem>() : nullptr;
-}
+static AudioSystem* audio_system(World* w) { return w ? w->system<AudioSystem>() : nullptr; }
+static AudioSystem* audio_system(const Component& c) { return audio_system(&engine::world_of(c.self())); }
+static AudioSystem* audio_system() { return audio_system(engine::Binding::get()); }
 
 void AudioSource::play() {
-    if (AudioSystem* a = audio_system()) return a->play(*this);
+    if (AudioSystem* a = audio_system(*this)) return a->play(*this);
     // Without an audio system nothing is heard and no length is known: only a loop plays on.
     playing_ = loop;
 }
 
 void AudioSource::stop() {
-    if (AudioSystem* a = audio_system()) return a->stop(*this);
+    if (AudioSystem* a = audio_system(*this)) return a->stop(*this);
     playing_ = false;
 }
 
 bool AudioSource::is_playing() const {
     if (!playing_) return false;
     if (loop) return true;
-    World* w = World::current_or_null();
-    return w && w->game_time() < ends_at_;
+    return engine::world_of(self()).game_time() < ends_at_;
 }
 
 void AudioSource::on_enabled() {
@@ -57,34 +54,27 @@ float volume() {
 
 namespace fc::engine {
 
-std::optional<float> wav_length(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    auto u32 = [](const unsigned char* b) { return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24; };
-    unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12) || std::string(reinterpret_cast<char*>(head), 4) != "RIFF" ||
-        std::string(reinterpret_cast<char*>(head) + 8, 4) != "WAVE")
-        return std::nullopt;
+std::optional<float> wav_length(std::string_view bytes) {
+    auto u32 = [&](std::size_t at) {
+        auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+        return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+    };
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
     std::uint32_t byte_rate = 0;
-    unsigned char chunk[8];
-    while (in.read(reinterpret_cast<char*>(chunk), 8)) {
-        const std::string id(reinterpret_cast<char*>(chunk), 4);
-        const std::uint32_t size = u32(chunk + 4);
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::uint64_t size = u32(at + 4);
+        at += 8;
         if (id == "fmt ") {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
-            byte_rate = u32(fmt + 8);
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+            if (size < 16 || at + 16 > bytes.size()) return std::nullopt;
+            byte_rate = u32(at + 8);
         } else if (id == "data") {
             if (!byte_rate) return std::nullopt;
             // Writers that stream leave the size open; the rest of the file is the data then.
-            const auto here = in.tellg();
-            in.seekg(0, std::ios::end);
-            const auto left = static_cast<std::uint64_t>(in.tellg() - here);
-            return static_cast<float>(static_cast<double>(std::min<std::uint64_t>(size, left)) / byte_rate);
-        } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+            const std::uint64_t left = bytes.size() - at;
+            return static_cast<float>(static_cast<double>(std::min(size, left)) / byte_rate);
         }
+        at += static_cast<std::size_t>(std::min<std::uint64_t>(size + (size & 1), bytes.size() - at));
     }
     return std::nullopt;
 }
@@ -102,8 +92,10 @@ void AudioSystem::set_volume(float v) {
 float AudioSystem::clip_length(const std::string& clip) {
     auto it = lengths_.find(clip);
     if (it != lengths_.end()) return it->second;
-    auto length = wav_length(clip_path(clip));
-    if (!length) world_.log().add(LogLevel::error, "sound clip \"" + clip + "\" cannot be read (" + clip_path(clip).string() + ")");
+    const AssetReader& assets = world_.services().assets();
+    const auto bytes = assets.read(clip);
+    const auto length = bytes ? wav_length(*bytes) : std::nullopt;
+    if (!length) world_.services().log().add(LogLevel::error, "sound clip \"" + clip + "\" cannot be read (" + assets.where(clip) + ")");
     return lengths_[clip] = length.value_or(0.0f);
 }
 
@@ -114,7 +106,7 @@ void AudioSystem::play(AudioSource& s) {
     const float length = clip_length(s.clip);
     s.playing_ = true;
     s.ends_at_ = world_.game_time() + length;
-    s.voice_ = length > 0 ? output_->play(clip_path(s.clip), s.loop) : -1;
+    s.voice_ = length > 0 ? output_->play(s.clip, s.loop) : -1;
     voices_.push_back({s.component_id(), s.self().id(), s.voice_});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Which sources are playing, by game time and the clips' lengths, and the one volume; the
 // device behind an AudioOutput only makes it heard.
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace fc::engine {
 
 class AudioSystem : public System {
 public:
-    AudioSystem(World& world, std::filesystem::path assets_dir) : world_(world), assets_(std::move(assets_dir)) {}
+    explicit AudioSystem(World& world) : world_(world) {}  // reads clips through the world's assets
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -25,7 +25,6 @@ public:
     float volume() const { return volume_; }
 
     float clip_length(const std::string& clip);  // seconds; 0, with one error line, when unreadable
-    std::filesystem::path clip_path(const std::string& clip) const { return assets_ / clip; }
 
     void play(AudioSource& source);
     void stop(AudioSource& source);
@@ -41,7 +40,6 @@ private:
     void forget(std::uint64_t component);
 
     World& world_;
-    std::filesystem::path assets_;
     SilentAudio silent_;
     AudioOutput* output_ = &silent_;
     float volume_ = 1;
@@ -50,6 +48,6 @@ private:
 };
 
 // The length in seconds of a RIFF WAVE file from its header; nullopt when it is not one.
-std::optional<float> wav_length(const std::filesystem::path& file);
+std::optional<float> wav_length(std::string_view bytes);
 
 }  // namespace fc::engine

@@ -1,8 +1,6 @@
 #pragma once
 // The systems every running world has, added in their frame order: input (step 2), then
 // tweens, particles and audio (step 5).
-#include <filesystem>
-
 #include "engine/audio_system.h"
 #include "engine/input_system.h"
 #include "engine/particle_system.h"
@@ -11,8 +9,7 @@
 namespace fc::engine {
 
 struct FrameSystems {
-    FrameSystems(World& world, const std::filesystem::path& assets_dir)
-        : input(world), tweens(world), particles(world), audio(world, assets_dir) {
+    explicit FrameSystems(World& world) : input(world), tweens(world), particles(world), audio(world) {
         world.add_system(&input);
         world.add_system(&tweens);
         world.add_system(&particles);

@@ -1,4 +1,4 @@
-// The platform's input calls, answered by the running world's input system.
+// The platform's input calls, answered by the input system of the world bound now.
 #include <array>
 
 #include "engine/input_system.h"
@@ -6,7 +6,7 @@
 namespace fc {
 
 static engine::InputSystem& input_system() {
-    auto* s = engine::World::current().system<engine::InputSystem>();
+    auto* s = engine::Binding::world().system<engine::InputSystem>();
     if (!s) throw Fault("no input system is running");
     return *s;
 }

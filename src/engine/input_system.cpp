@@ -87,7 +87,7 @@ bool InputSystem::under_modal_layer(const Object& o) const {
 }
 
 Vec2 InputSystem::screen_size() const {
-    return {static_cast<float>(world_.device().screen_width()), static_cast<float>(world_.device().screen_height())};
+    return {static_cast<float>(world_.services().device().screen_width()), static_cast<float>(world_.services().device().screen_height())};
 }
 
 const Camera* InputSystem::main_camera() const {

@@ -13,6 +13,8 @@ namespace fc {
 
 using engine::World;
 
+World& engine::world_of(const Object& object) { return object.world_; }
+
 std::string type_name_of(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
@@ -112,9 +114,12 @@ void Object::send(std::string_view operation, int argument) { world_.send(*this,
 void Object::keep_across_loads() { world_.keep_across_loads(*this); }
 void Object::destroy() { world_.destroy_later(*this); }
 
+ObjectRef::ObjectRef(ObjectId id, std::string what, const World& world) : id_(id), what_(std::move(what)), world_(world.serial()) {}
+
 Object* ObjectRef::get() const {
-    World* w = World::current_or_null();
-    return w && id_ ? w->object(id_) : nullptr;
+    if (!id_) return nullptr;
+    World* w = world_ ? World::alive(world_) : engine::Binding::get();
+    return w ? w->object(id_) : nullptr;
 }
 
 Object* ObjectRef::operator->() const {
@@ -126,23 +131,24 @@ ObjectRef Component::object() const { return owner_->ref(); }
 std::string_view Component::type_name() const { return type_ ? std::string_view(type_->name) : std::string_view("?"); }
 
 void Component::start(Sequence sequence) {
-    World& w = World::current();
+    World& w = engine::world_of(*owner_);
     if (!owner_->active()) {
-        w.log().add(engine::LogLevel::error, std::string(type_name()) + ": a sequence cannot start on inactive \"" + owner_->name() + "\"");
+        w.services().log().add(engine::LogLevel::error, std::string(type_name()) + ": a sequence cannot start on inactive \"" + owner_->name() + "\"");
         return;
     }
     w.scheduler().start(id_, std::string(type_name()) + " sequence on \"" + owner_->name() + "\"", std::move(sequence));
 }
 
-void Component::start(std::string_view name) { World::current().start_sequence(*this, name, std::nullopt); }
-void Component::start(std::string_view name, int argument) { World::current().start_sequence(*this, name, argument); }
+void Component::start(std::string_view name) { engine::world_of(*owner_).start_sequence(*this, name, std::nullopt); }
+void Component::start(std::string_view name, int argument) { engine::world_of(*owner_).start_sequence(*this, name, argument); }
 void Component::call_later(std::string_view operation, float seconds) {
-    World::current().scheduler().call_later(id_, std::string(operation), seconds);
+    engine::world_of(*owner_).scheduler().call_later(id_, std::string(operation), seconds);
 }
-void Component::stop_sequences() { World::current().scheduler().stop_sequences(id_); }
+void Component::stop_sequences() { engine::world_of(*owner_).scheduler().stop_sequences(id_); }
 
 void Sequence::promise_type::unhandled_exception() noexcept {
-    World* w = World::current_or_null();
+    // Sequences resume only inside the frame of their world, which is bound then.
+    World* w = engine::Binding::get();
     try {
         throw;
     } catch (const std::exception& e) {

@@ -44,13 +44,13 @@ ParentalGate::ParentalGate(World& world, InputSystem& input, const SpriteCatalog
 
 void ParentalGate::request(std::string address) {
     if (!on_) {
-        world_.open_address(std::move(address));
+        world_.services().open_address(std::move(address));
         return;
     }
-    world_.log().add(LogLevel::info, "parental gate: asked to open " + address);
+    world_.services().log().add(LogLevel::info, "parental gate: asked to open " + address);
     if (is_open()) {
         // Two requests close together (two buttons a second apart): the later one is the one answered.
-        world_.log().add(LogLevel::info, "parental gate: refused " + address_ + " (another address was asked for)");
+        world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (another address was asked for)");
         address_ = std::move(address);
         return;
     }
@@ -66,14 +66,14 @@ void ParentalGate::answer(int tile) {
         close("wrong answer");
         return;
     }
-    world_.log().add(LogLevel::info, "parental gate: passed, " + address);
+    world_.services().log().add(LogLevel::info, "parental gate: passed, " + address);
     take_down();
-    world_.open_address(address);
+    world_.services().open_address(address);
 }
 
 void ParentalGate::close(std::string_view why) {
     if (!is_open()) return;
-    world_.log().add(LogLevel::info, "parental gate: refused " + address_ + " (" + std::string(why) + ")");
+    world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (" + std::string(why) + ")");
     take_down();
 }
 
@@ -91,12 +91,12 @@ void ParentalGate::object_destroyed(ObjectId id) {
     if (!root_ || id != root_) return;
     // Something else took the gate down: the waiting address goes with it.
     root_ = 0;
-    world_.log().add(LogLevel::info, "parental gate: refused " + address_ + " (gate removed)");
+    world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (gate removed)");
     forget();
 }
 
 int ParentalGate::pick(int n) {
-    const int k = static_cast<int>(world_.random_range(0.0f, static_cast<float>(n)));
+    const int k = static_cast<int>(world_.services().random_range(0.0f, static_cast<float>(n)));
     return std::clamp(k, 0, n - 1);
 }
 
@@ -186,7 +186,7 @@ void ParentalGate::forget() {
 
 void ask_to_open(World& world, std::string address) {
     if (auto* gate = world.system<ParentalGate>()) gate->request(std::move(address));
-    else world.open_address(std::move(address));
+    else world.services().open_address(std::move(address));
 }
 
 }  // namespace fc::engine

@@ -26,7 +26,7 @@ void ParticleEmitter::stop() {
 
 void ParticleEmitter::on_enabled() {
     // The system keeps a list of its emitters, so a frame never has to search the tree for them.
-    if (auto* system = engine::World::current().system<engine::ParticleSystem>()) system->watch(*this);
+    if (auto* system = engine::world_of(self()).system<engine::ParticleSystem>()) system->watch(*this);
     if (playing_on_start) play();
 }
 
@@ -143,11 +143,11 @@ void ParticleSystem::emit(ParticleEmitter& e, int count) {
     const float turn = self.world_rotation_z() * kRadians;
     const float half_w = std::abs(e.area.x) / 2, half_h = std::abs(e.area.y) / 2;
     for (int i = 0; i < count; ++i) {
-        const float angle = base + world_.random_range(-half_spread, half_spread) * kRadians;
+        const float angle = base + world_.services().random_range(-half_spread, half_spread) * kRadians;
         // An emitter without an area draws no more numbers than before, so other random
         // choices of a scene stay where they were.
-        const float u = half_w > 0 ? world_.random_range(-half_w, half_w) : 0;
-        const float v = half_h > 0 ? world_.random_range(-half_h, half_h) : 0;
+        const float u = half_w > 0 ? world_.services().random_range(-half_w, half_w) : 0;
+        const float v = half_h > 0 ? world_.services().random_range(-half_h, half_h) : 0;
         const Vec2 start{at.x + u * std::cos(turn) - v * std::sin(turn), at.y + u * std::sin(turn) + v * std::cos(turn)};
         e.particles_.push_back({start, {std::cos(angle) * e.speed, std::sin(angle) * e.speed}, 0});
     }

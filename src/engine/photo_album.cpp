@@ -41,21 +41,21 @@ std::string PhotoAlbum::file_name(const std::tm& t, int attempt) {
 
 std::string PhotoAlbum::take(const std::vector<ObjectId>& subjects) {
     if (!writer_) {
-        world_.log().add(LogLevel::error, "photo not taken: this device draws no pictures");
+        world_.services().log().add(LogLevel::error, "photo not taken: this device draws no pictures");
         return {};
     }
     const DrawList shot = collect_draw_list_of(world_, sprites_, subjects);
     if (bounds_of(shot).empty()) {
-        world_.log().add(LogLevel::error, "photo not taken: nothing to show");
+        world_.services().log().add(LogLevel::error, "photo not taken: nothing to show");
         return {};
     }
     std::string path, error;
     if (!write_new_file(frame_photo(shot, kBackground, kMargin), path, error)) {
-        world_.log().add(LogLevel::error, "photo not saved: " + error);
+        world_.services().log().add(LogLevel::error, "photo not saved: " + error);
         return {};
     }
     photos_.push_back(path);
-    world_.log().add(LogLevel::info, "photo saved: " + path);
+    world_.services().log().add(LogLevel::info, "photo saved: " + path);
     return path;
 }
 

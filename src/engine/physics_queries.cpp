@@ -23,7 +23,7 @@ namespace physics {
 
 Collider2D* collider_at(Vec2 p, int mask) {
     Collider2D* found = nullptr;
-    engine::World::current().for_each_active_in_tree_order([&](Object& o) {
+    engine::Binding::world().for_each_active_in_tree_order([&](Object& o) {
         auto* c = o.get<Collider2D>();
         if (!c || !c->enabled || !in_mask(c->layer, mask)) return;
         const Vec3 m = c->centre();
@@ -35,7 +35,7 @@ Collider2D* collider_at(Vec2 p, int mask) {
 
 Collider2D* overlap_box(Vec2 low, Vec2 high, int mask) {
     Collider2D* found = nullptr;
-    engine::World::current().for_each_active_in_tree_order([&](Object& o) {
+    engine::Binding::world().for_each_active_in_tree_order([&](Object& o) {
         auto* c = found ? nullptr : o.get<Collider2D>();
         if (!c || !c->enabled || !in_mask(c->layer, mask)) return;
         const Vec3 m = c->centre();

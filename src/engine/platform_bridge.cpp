@@ -1,4 +1,5 @@
-// The platform calls of the game, answered by the world that is running.
+// The platform calls of the game that name no object, answered by the world the engine bound
+// when it entered game code.
 #include "engine/parental_gate.h"
 #include "engine/photo_album.h"
 #include "engine/settings_store.h"
@@ -15,54 +16,57 @@ namespace fc {
 
 using engine::World;
 
-void log_info(std::string_view text) { World::current().log().add(engine::LogLevel::info, std::string(text)); }
-void log_error(std::string_view text) { World::current().log().add(engine::LogLevel::error, std::string(text)); }
+static World& world() { return engine::Binding::world(); }
+static engine::Services& services() { return world().services(); }
 
-ObjectRef find(std::string_view name) { return World::current().find(name); }
-ObjectRef copy(const Template& t, Vec3 world_point) { return World::current().copy_template(t, &world_point); }
-ObjectRef copy(const Template& t) { return World::current().copy_template(t, nullptr); }
-ObjectRef copy(const Object& original) { return World::current().copy_object(original); }
+void log_info(std::string_view text) { services().log().add(engine::LogLevel::info, std::string(text)); }
+void log_error(std::string_view text) { services().log().add(engine::LogLevel::error, std::string(text)); }
+
+ObjectRef find(std::string_view name) { return world().find(name); }
+ObjectRef copy(const Template& t, Vec3 world_point) { return world().copy_template(t, &world_point); }
+ObjectRef copy(const Template& t) { return world().copy_template(t, nullptr); }
+ObjectRef copy(const Object& original) { return world().copy_object(original); }
 void destroy(const ObjectRef& object) {
     if (Object* o = object.get()) o->destroy();
 }
 
 void destroy_every(std::string_view name) {
-    World& w = World::current();
+    World& w = world();
     w.for_each_in_tree_order([&](Object& o) {
         if (o.name() == name) w.destroy_later(o);
     });
 }
 
-void load_scene(std::string_view name) { World::current().request_load(name); }
-void load_scene(int build_index) { World::current().request_load(build_index); }
-int current_scene_index() { return World::current().current_index(); }
-std::string current_scene_name() { return World::current().current_name(); }
+void load_scene(std::string_view name) { world().request_load(name); }
+void load_scene(int build_index) { world().request_load(build_index); }
+int current_scene_index() { return world().current_index(); }
+std::string current_scene_name() { return world().current_name(); }
 
-float frame_time() { return World::current().frame_time(); }
-float game_time() { return static_cast<float>(World::current().game_time()); }
-float time_scale() { return World::current().time_scale(); }
-void set_time_scale(float scale) { World::current().set_time_scale(scale); }
+float frame_time() { return world().frame_time(); }
+float game_time() { return static_cast<float>(world().game_time()); }
+float time_scale() { return world().time_scale(); }
+void set_time_scale(float scale) { world().set_time_scale(scale); }
 
 namespace settings {
-int read_int(std::string_view key) { return World::current().settings().read_int(key); }
-void write_int(std::string_view key, int value) { World::current().settings().write_int(key, value); }
+int read_int(std::string_view key) { return services().settings().read_int(key); }
+void write_int(std::string_view key, int value) { services().settings().write_int(key, value); }
 }  // namespace settings
 
 namespace app {
-void open_address(std::string_view address) { engine::ask_to_open(World::current(), std::string(address)); }
-void quit() { World::current().quit(); }
-std::string package_identifier() { return World::current().package_identifier(); }
-int screen_width() { return World::current().device().screen_width(); }
-int screen_height() { return World::current().device().screen_height(); }
-float random_range(float low, float high) { return World::current().random_range(low, high); }
+void open_address(std::string_view address) { engine::ask_to_open(world(), std::string(address)); }
+void quit() { services().quit(); }
+std::string package_identifier() { return services().package_identifier(); }
+int screen_width() { return services().device().screen_width(); }
+int screen_height() { return services().device().screen_height(); }
+float random_range(float low, float high) { return services().random_range(low, high); }
 }  // namespace app
 
 namespace photo {
 std::string take(const std::vector<ObjectRef>& subjects) {
-    World& w = World::current();
+    World& w = world();
     auto* album = w.system<engine::PhotoAlbum>();
     if (!album) {
-        w.log().add(engine::LogLevel::error, "photo not taken: this run keeps no photos");
+        w.services().log().add(engine::LogLevel::error, "photo not taken: this run keeps no photos");
         return {};
     }
     std::vector<ObjectId> ids;
@@ -75,8 +79,8 @@ std::string take(const std::vector<ObjectRef>& subjects) {
 namespace ads {
 void initialise(std::string_view game_id, bool test_mode) {
     // The only service this build knows records the start in the log.
-    World::current().log().add(engine::LogLevel::info, "video ads initialised: id \"" + std::string(game_id) +
-                                                           "\", test mode " + (test_mode ? "on" : "off"));
+    services().log().add(engine::LogLevel::info,
+                         "video ads initialised: id \"" + std::string(game_id) + "\", test mode " + (test_mode ? "on" : "off"));
 }
 }  // namespace ads
 

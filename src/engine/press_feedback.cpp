@@ -12,11 +12,11 @@ void press_in(Object& button, float press_scale, Vec3& rest_scale, const ObjectR
     // A missing click sound is a fault of the scene data, but the press itself still counts.
     AudioSource* sound = click_sound ? click_sound->get<AudioSource>() : nullptr;
     if (sound) sound->play();
-    else World::current().report_fault("click sound \"" + click_sound.what() + "\" is missing or has no AudioSource");
+    else world_of(button).report_fault("click sound \"" + click_sound.what() + "\" is missing or has no AudioSource");
 }
 
 bool released_over(const Object& button) {
-    const auto* input = World::current().system<InputSystem>();
+    const auto* input = world_of(button).system<InputSystem>();
     return input && input->hit(input->pointer_position()) == &button;
 }
 
@@ -24,7 +24,7 @@ Object& message_target(Component& from, const ObjectRef& target) { return target
 
 void send_message(Component& from, const ObjectRef& target, const std::string& operation, std::optional<int> argument) {
     if (operation.empty()) return;
-    World::current().send(message_target(from, target), operation, argument);
+    world_of(from.self()).send(message_target(from, target), operation, argument);
 }
 
 }  // namespace fc::engine

@@ -221,26 +221,41 @@ void SceneCatalogue::add(const std::string& name, const std::string& file, const
     scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_)));
 }
 
+void SceneCatalogue::add(const std::string& name, const std::string& file, const std::string& text, const IncludeReader& read) {
+    scenes_.push_back(std::make_unique<SceneData>(parse_scene(name, file, text, registry_, sprites_, read)));
+}
+
 void SceneCatalogue::load_folder(const fs::path& dir, const std::map<std::string, std::string>& instead) {
-    const fs::path list_file = dir / "build.json";
-    json list = json::parse(read_text(list_file), nullptr, false);
-    if (list.is_discarded() || !list.is_array()) throw SceneError(list_file.string() + ": must be a list of {\"name\", \"file\"}");
-    if (list.empty()) throw SceneError(list_file.string() + ": the build list is empty; it must name the splash scene first");
+    load(FolderAssets(dir), "", instead);
+}
+
+void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead) {
+    const auto in_folder = [&](const std::string& file) { return folder.empty() ? file : folder + "/" + file; };
+    const auto read = [&](const std::string& file) {
+        auto text = assets.read(in_folder(file));
+        if (!text) throw SceneError(assets.where(in_folder(file)) + ": cannot be read");
+        return std::move(*text);
+    };
+    const std::string list_file = assets.where(in_folder("build.json"));
+    json list = json::parse(read("build.json"), nullptr, false);
+    if (list.is_discarded() || !list.is_array()) throw SceneError(list_file + ": must be a list of {\"name\", \"file\"}");
+    if (list.empty()) throw SceneError(list_file + ": the build list is empty; it must name the splash scene first");
     int number = 0;
     for (auto& entry : list) {
-        const std::string at = list_file.string() + ": entry " + std::to_string(++number);
+        const std::string at = list_file + ": entry " + std::to_string(++number);
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
             !entry["file"].is_string())
             throw SceneError(at + ": needs a \"name\" and a \"file\"");
-        const auto variant = instead.find(entry["name"].get<std::string>());
-        const std::string file = variant != instead.end() ? variant->second : entry["file"].get<std::string>();
-        const std::string named = at + " (\"" + entry["name"].get<std::string>() + "\"): \"file\"";
+        const std::string name = entry["name"].get<std::string>();
+        const auto other = instead.find(name);
+        const std::string file = other != instead.end() ? other->second : entry["file"].get<std::string>();
+        const std::string named = at + " (\"" + name + "\"): \"file\"";
         if (file.empty()) throw SceneError(named + " is empty");
         // Scene files are named by the build list, so keep them inside the scene folder.
         if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
             file.find('\0') != std::string::npos)
-            throw SceneError(named + " must be a plain file name in " + dir.string());
-        add(entry["name"].get<std::string>(), (dir / file).string(), read_text(dir / file));
+            throw SceneError(named + " must be a plain file name in " + assets.where(folder));
+        add(name, assets.where(in_folder(file)), read(file), read);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset_reader.h"
 #include "engine/registry.h"
 #include "engine/scene_compose.h"
 #include "engine/sprite_catalogue.h"
@@ -75,9 +76,13 @@ SceneData parse_scene(const std::string& name, const std::string& file, const st
 class SceneCatalogue {
 public:
     SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}
-    // Reads build.json and every scene file it lists; raises SceneError on the first bad one.
-    // `instead` names, per scene, another file of the folder to read for it (a variant).
-    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});
+    // Reads `folder`/build.json of the assets and every scene file it lists, included pieces too;
+    // raises SceneError on the first bad one. `instead` names, per scene, another file of the
+    // folder to read for it (a variant).
+    void load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead = {});
+    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});  // the same from a folder of its own
+    // Parses one scene's text, its included pieces read through `read` (beside `file` when empty).
+    void add(const std::string& name, const std::string& file, const std::string& text, const IncludeReader& read);
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends
     int count() const { return static_cast<int>(scenes_.size()); }
     int index_of(std::string_view name) const;  // letter case ignored; -1 when unknown

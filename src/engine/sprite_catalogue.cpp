@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace fc::engine {
 
 namespace fs = std::filesystem;
 
 // Reads width and height from the root <svg> element; "300px" and "300" both count.
-static void svg_size(const fs::path& file, SpriteInfo& info) {
-    std::ifstream in(file);
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
+static void svg_size(std::string_view bytes, SpriteInfo& info) {
+    const std::string head(bytes.substr(0, 4096));
     auto start = head.find("<svg");
     if (start == std::string::npos) return;
     auto end = head.find('>', start);
@@ -27,34 +22,30 @@ static void svg_size(const fs::path& file, SpriteInfo& info) {
     if (std::regex_search(tag, m, h)) info.height = std::stof(m[1]);
 }
 
-static void png_size(const fs::path& file, SpriteInfo& info) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char b[24] = {};
-    in.read(reinterpret_cast<char*>(b), 24);
-    if (in.gcount() < 24) return;
-    auto be32 = [&](int at) { return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) | b[at + 3]; };
+static void png_size(std::string_view bytes, SpriteInfo& info) {
+    if (bytes.size() < 24) return;
+    auto b = [&](int at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<std::size_t>(at)])); };
+    auto be32 = [&](int at) { return (b(at) << 24) | (b(at + 1) << 16) | (b(at + 2) << 8) | b(at + 3); };
     info.width = static_cast<float>(be32(16));
     info.height = static_cast<float>(be32(20));
 }
 
-void SpriteCatalogue::scan(const fs::path& art_dir) {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (auto& e : fs::directory_iterator(art_dir, ec)) {
-        auto ext = e.path().extension().string();
-        if (e.is_regular_file() && (ext == ".svg" || ext == ".png") && e.path().stem() != "preview") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) {
-        SpriteInfo info{f.stem().string(), f, 0, 0};
-        if (f.extension() == ".svg") svg_size(f, info);
-        else png_size(f, info);
+void SpriteCatalogue::scan(const AssetReader& assets, const std::string& folder) {
+    for (const std::string& file : assets.list(folder)) {
+        const fs::path name(file);
+        const std::string ext = name.extension().string();
+        if ((ext != ".svg" && ext != ".png") || name.stem() == "preview") continue;
+        SpriteInfo info{name.stem().string(), folder.empty() ? file : folder + "/" + file, 0, 0};
+        if (auto bytes = assets.read(info.path)) {
+            if (ext == ".svg") svg_size(*bytes, info);
+            else png_size(*bytes, info);
+        }
         add(std::move(info));
     }
 }
 
 int SpriteCatalogue::add(SpriteInfo info) {
-    std::string ending = info.file.extension().string();
+    std::string ending = fs::path(info.path).extension().string();
     std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     info.vector = ending == ".svg";
     auto it = by_name_.find(info.name);

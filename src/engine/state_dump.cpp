@@ -17,14 +17,14 @@ json StateDump::dump(const World& w) const {
     d["time"] = w.game_time();
     d["scene"] = {{"name", w.current_name()}, {"index", w.current_index()}};
     d["settings"] = json::object();
-    for (auto& [k, v] : w.settings().values()) d["settings"][k] = v;
+    for (auto& [k, v] : w.services().settings().values()) d["settings"][k] = v;
     d["time_scale"] = w.time_scale();
     auto* input = w.system<InputSystem>();
     d["cursor_visible"] = input ? input->cursor_visible : true;
-    d["opened"] = w.opened();
+    d["opened"] = w.services().opened();
     d["log"] = json::array();
-    for (auto& l : w.log().lines()) d["log"].push_back({{"level", l.level == LogLevel::error ? "error" : "info"}, {"text", l.text}});
-    d["quit"] = w.quit_requested();
+    for (auto& l : w.services().log().lines()) d["log"].push_back({{"level", l.level == LogLevel::error ? "error" : "info"}, {"text", l.text}});
+    d["quit"] = w.services().quit_requested();
     d["sequences"] = w.const_scheduler().running_sequences();
     d["delayed_calls"] = w.const_scheduler().pending_calls();
     json objects = json::array();

@@ -1,4 +1,4 @@
-// The platform's tween calls, answered by the running world's tween step.
+// The platform's tween calls, answered by the tween step of the object's world.
 #include <cmath>
 
 #include "engine/tween_system.h"
@@ -8,8 +8,8 @@ namespace fc::tween {
 using engine::TweenRequest;
 using engine::TweenTarget;
 
-static engine::TweenSystem& tweens() {
-    auto* s = engine::World::current().system<engine::TweenSystem>();
+static engine::TweenSystem& tweens(const Object& o) {
+    auto* s = engine::world_of(o).system<engine::TweenSystem>();
     if (!s) throw Fault("no tween step is running");
     return *s;
 }
@@ -27,7 +27,7 @@ static void ask(const ObjectRef& object, Kind kind, TweenTarget target, Axes val
     r.loop = s.loop;
     r.loops = s.loops;
     r.space = kind == Kind::move ? s.space : Space::local;
-    tweens().request(o.id(), r, std::move(s.on_complete));
+    tweens(o).request(o.id(), r, std::move(s.on_complete));
 }
 
 void move_to(const ObjectRef& o, Axes to, Settings s) { ask(o, Kind::move, TweenTarget::to, to, std::move(s)); }
@@ -49,7 +49,7 @@ void shake_scale(const ObjectRef& object, Vec3 amplitude, Settings s) {
     r.delay = s.delay;
     r.ease = s.ease;
     r.space = Space::local;
-    tweens().request(o.id(), r, std::move(s.on_complete));
+    tweens(o).request(o.id(), r, std::move(s.on_complete));
 }
 
 void jump_to(const ObjectRef& object, Vec3 local_point, Jump j) {
@@ -63,12 +63,12 @@ void jump_to(const ObjectRef& object, Vec3 local_point, Jump j) {
     r.space = Space::local;
     r.height = j.height;
     r.jumps = j.jumps;
-    tweens().request(o.id(), r, std::move(j.on_complete));
+    tweens(o).request(o.id(), r, std::move(j.on_complete));
 }
 
 void scale_update(const ObjectRef& object, Axes target, float seconds) {
     Object& o = *object;
-    const float dt = engine::World::current().frame_time();
+    const float dt = engine::world_of(o).frame_time();
     const float k = seconds > 0 && std::isfinite(seconds) ? 1 - std::exp(-dt / seconds) : 1.0f;
     Vec3 s = o.scale();
     auto step = [k](float& v, const std::optional<float>& to) {
@@ -82,16 +82,19 @@ void scale_update(const ObjectRef& object, Axes target, float seconds) {
     o.set_scale(s);
 }
 
-void stop_all(const ObjectRef& object) { tweens().stop_all(object->id()); }
+void stop_all(const ObjectRef& object) {
+    Object& o = *object;
+    tweens(o).stop_all(o.id());
+}
 
 int count(const ObjectRef& object) {
     Object* o = object.get();
-    return o ? tweens().count(o->id()) : 0;
+    return o ? tweens(*o).count(o->id()) : 0;
 }
 
 bool is_running(const ObjectRef& object, Kind kind) {
     Object* o = object.get();
-    return o && tweens().is_running(o->id(), kind);
+    return o && tweens(*o).is_running(o->id(), kind);
 }
 
 }  // namespace fc::tween

@@ -217,7 +217,7 @@ void TweenSystem::complete(const Tween& t) {
     } else if (Object* target = c.object.get()) {
         world_.send(*target, c.operation, std::nullopt);
     } else {
-        world_.log().add(LogLevel::error, where + ": missing object \"" + c.object.what() + "\" for \"" + c.operation + "\"");
+        world_.services().log().add(LogLevel::error, where + ": missing object \"" + c.object.what() + "\" for \"" + c.operation + "\"");
     }
 }
 

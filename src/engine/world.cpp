@@ -3,46 +3,43 @@
 #include <algorithm>
 
 #include "engine/scene_file.h"
-#include "engine/settings_store.h"
 
 namespace fc::engine {
 
-static World* g_current = nullptr;
-static std::vector<World*> g_live;  // worlds alive now, oldest first
+static std::vector<World*> g_alive;
+static std::uint32_t g_last_serial = 0;
 
-World::World(Registry& registry, SceneCatalogue& scenes)
-    : registry_(registry),
-      scenes_(scenes),
-      memory_settings_(std::make_unique<SettingsStore>(std::filesystem::path(), log_)),
-      settings_(memory_settings_.get()),
-      scheduler_(*this) {
-    g_current = this;
-    g_live.push_back(this);
+World::World(Registry& registry, SceneCatalogue& scenes, Services& services)
+    : registry_(registry), scenes_(scenes), services_(services), serial_(++g_last_serial), scheduler_(*this) {
+    g_alive.push_back(this);
+}
+
+World* World::alive(std::uint32_t serial) {
+    for (World* w : g_alive)
+        if (w->serial_ == serial) return w;
+    return nullptr;
 }
 
 World::~World() {
-    // Components may reach the world while they go, so this one is current during teardown,
-    // even when a newer world was made before it went.
-    std::erase(g_live, this);
-    World* other = g_current == this ? (g_live.empty() ? nullptr : g_live.back()) : g_current;
-    g_current = this;
+    // Components may reach the world while they go.
+    Binding bound(*this);
     // Systems may already be gone (they belong to whoever made the world), so they hear nothing.
     systems_.clear();
     std::vector<ObjectId> roots = roots_;
     for (ObjectId id : roots)
         if (Object* o = object(id)) destroy_now(*o);
-    g_current = other;
+    std::erase(g_alive, this);
 }
 
-World& World::current() {
-    if (!g_current) throw Fault("no scene layer is running");
-    return *g_current;
+World& Binding::world() {
+    if (!bound_) throw Fault("no scene layer is running");
+    return *bound_;
 }
-World* World::current_or_null() { return g_current; }
 
 // ---- frame ---------------------------------------------------------------------------------
 
 void World::frame(float real_frame_time) {
+    Binding bound(*this);
     ++frame_count_;
     frame_time_ = (real_frame_time > 0 ? real_frame_time : 0) * time_scale_;
     game_time_ += frame_time_;
@@ -132,10 +129,11 @@ bool World::run_guarded(Entry entry, const std::function<void()>& body) {
 
 void World::report_fault(std::string_view message) {
     const std::string label = entry_.label();
-    log_.add(LogLevel::error, (label.empty() ? std::string() : label + ": ") + std::string(message));
+    services_.log().add(LogLevel::error, (label.empty() ? std::string() : label + ": ") + std::string(message));
 }
 
 bool World::invoke(Component& c, std::string_view operation, std::optional<int> argument) {
+    Binding bound(*this);  // also called between frames, by scripts
     const std::string label = std::string(c.type_name()) + "." + std::string(operation) + " on \"" + c.owner_->name() + "\"";
     if (const OperationSlot* op = c.type().table.operation(operation)) {
         return guard(label, [&] { op->call(c, argument.value_or(0)); });
@@ -144,7 +142,7 @@ bool World::invoke(Component& c, std::string_view operation, std::optional<int> 
         start_sequence(c, operation, argument);
         return true;
     }
-    log_.add(LogLevel::error, label + ": no such operation");
+    services_.log().add(LogLevel::error, label + ": no such operation");
     return false;
 }
 
@@ -153,7 +151,7 @@ void World::send(Object& target, std::string_view operation, std::optional<int> 
     for (auto& c : target.components_)
         if (c->type().table.operation(operation) || c->type().table.sequence(operation)) ids.push_back(c->id_);
     if (ids.empty()) {
-        log_.add(LogLevel::error, "message \"" + std::string(operation) + "\" to \"" + target.name() + "\": no component has it");
+        services_.log().add(LogLevel::error, "message \"" + std::string(operation) + "\" to \"" + target.name() + "\": no component has it");
         return;
     }
     for (auto id : ids)
@@ -164,11 +162,11 @@ void World::start_sequence(Component& c, std::string_view name, std::optional<in
     const std::string label = std::string(c.type_name()) + "." + std::string(name) + " on \"" + c.owner_->name() + "\"";
     const SequenceSlot* slot = c.type().table.sequence(name);
     if (!slot) {
-        log_.add(LogLevel::error, label + ": no such sequence");
+        services_.log().add(LogLevel::error, label + ": no such sequence");
         return;
     }
     if (!c.owner_->active()) {
-        log_.add(LogLevel::error, label + ": a sequence cannot start on an inactive object");
+        services_.log().add(LogLevel::error, label + ": a sequence cannot start on an inactive object");
         return;
     }
     Sequence seq;
@@ -243,7 +241,7 @@ ObjectRef World::find(std::string_view name) const {
         if (o->name_ == name) return o->ref();
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
     }
-    return ObjectRef(0, std::string(name));
+    return ObjectRef(0, std::string(name), *this);
 }
 
 void World::destroy_later(Object& o) {
@@ -352,6 +350,7 @@ void World::request_load(int build_index) {
 }
 
 void World::load_now(int build_index) {
+    Binding bound(*this);
     request_load(build_index);
     pending_load_.reset();
     apply_load(build_index);
@@ -405,18 +404,6 @@ ObjectRef World::copy_template(const Template& t, const Vec3* world_point) {
     build_objects(*current_scene_, t.id, world_point, made);
     raise_created(made);
     return made.front()->ref();
-}
-
-float World::random_range(float low, float high) {
-    // Both ends can come out: the range is closed.
-    const double u = static_cast<double>(rng_() - rng_.min()) / static_cast<double>(rng_.max() - rng_.min());
-    return static_cast<float>(low + (high - low) * u);
-}
-
-void World::open_address(std::string address) {
-    log_.add(LogLevel::info, "open address " + address);
-    opened_.push_back(address);
-    device().open_address(address);
 }
 
 }  // namespace fc::engine

@@ -15,21 +15,20 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/log_store.h"
+#include "engine/device.h"
 #include "engine/registry.h"
 #include "engine/scheduler.h"
+#include "engine/services.h"
 #include "platform/assets.h"
 #include "platform/scene.h"
 
 namespace fc::engine {
 
-class SettingsStore;
 struct SceneData;
 class SceneCatalogue;
 class SpriteCatalogue;
@@ -43,24 +42,14 @@ public:
     virtual void object_destroyed(ObjectId /*id*/) {}     // before the object is freed
 };
 
-// What the world asks of the device it runs on.
-class DeviceServices {
-public:
-    virtual ~DeviceServices() = default;
-    virtual void open_address(const std::string& /*address*/) {}
-    virtual int screen_width() const { return 1920; }
-    virtual int screen_height() const { return 1080; }
-};
-
 class World {
 public:
-    World(Registry& registry, SceneCatalogue& scenes);
+    World(Registry& registry, SceneCatalogue& scenes, Services& services);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
-
-    static World& current();                 // NOTE: the one world the platform calls reach
-    static World* current_or_null();
+    std::uint32_t serial() const { return serial_; }  // never the same for two worlds of a run
+    static World* alive(std::uint32_t serial);        // nullptr once that world is gone
 
     // Frame
     void frame(float real_frame_time);
@@ -107,24 +96,10 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     const Scheduler& const_scheduler() const { return scheduler_; }
 
-    // Services
-    LogStore& log() { return log_; }
-    const LogStore& log() const { return log_; }
-    SettingsStore& settings() { return *settings_; }
-    const SettingsStore& settings() const { return *settings_; }
-    void set_settings(SettingsStore& store) { settings_ = &store; }  // until then, settings live in memory
+    // What lives beside the tree: the log, settings, the device and the rest.
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
     Registry& registry() { return registry_; }
-    void open_address(std::string address);
-    const std::vector<std::string>& opened() const { return opened_; }
-    void quit() { quit_ = true; }
-    bool quit_requested() const { return quit_; }
-    std::string package_identifier() const { return package_id_; }
-    void set_package_identifier(std::string id) { package_id_ = std::move(id); }
-    void seed(std::uint32_t s) { rng_.seed(s); }
-    float random_range(float low, float high);
-    void set_device(DeviceServices* device) { device_ = device; }
-    DeviceServices& device() { return device_ ? *device_ : null_device_; }
-    const DeviceServices& device() const { return device_ ? *device_ : null_device_; }
     void add_system(System* system) { systems_.push_back(system); }
     template <class T> T* system() const {
         for (auto* s : systems_)
@@ -146,9 +121,8 @@ private:
 
     Registry& registry_;
     SceneCatalogue& scenes_;
-    LogStore log_;
-    std::unique_ptr<SettingsStore> memory_settings_;
-    SettingsStore* settings_;
+    Services& services_;
+    std::uint32_t serial_;
     Scheduler scheduler_;
     std::unordered_map<ObjectId, std::unique_ptr<Object>> objects_;
     std::unordered_map<std::uint64_t, Component*> components_;
@@ -166,12 +140,6 @@ private:
     unsigned load_generation_ = 0;
     std::uint64_t tree_changes_ = 0;  // activity and parent changes, for the frame loop
     const SceneData* current_scene_ = nullptr;
-    std::vector<std::string> opened_;
-    bool quit_ = false;
-    std::string package_id_;
-    std::mt19937 rng_{0};
-    DeviceServices* device_ = nullptr;
-    DeviceServices null_device_;
     struct Entry {
         std::string_view text;
         const Component* component = nullptr;
@@ -181,6 +149,25 @@ private:
     bool run_guarded(Entry entry, const std::function<void()>& body);
     Entry entry_;  // which entry into game code is running, for error lines
     std::unordered_map<std::string, ObjectId> scene_names_;  // the loaded file's objects
+};
+
+// The world that the platform calls without an object (find, load_scene, the clock, the
+// settings...) answer. The engine binds it whenever it runs game code: a frame, a scene load,
+// a message or operation called between frames; a test that calls game code directly holds one
+// of its own.
+class Binding {
+public:
+    explicit Binding(World& world) : outer_(std::exchange(bound_, &world)) {}
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+    ~Binding() { bound_ = outer_; }
+
+    static World& world();                   // NOTE: raises Fault outside every binding
+    static World* get() { return bound_; }
+
+private:
+    World* outer_;
+    static inline World* bound_ = nullptr;
 };
 
 }  // namespace fc::engine

@@ -36,8 +36,8 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
         ObjectRef object(const std::string& name) override {
             auto it = local.find(name);
             if (it == local.end()) it = w.scene_names_.find(name);
-            if (it == w.scene_names_.end() || !w.object(it->second)) return ObjectRef(0, name);
-            return ObjectRef(it->second, name);
+            if (it == w.scene_names_.end() || !w.object(it->second)) return ObjectRef(0, name, w);
+            return ObjectRef(it->second, name, w);
         }
         Sprite sprite(const std::string& name) override { return Sprite{w.scenes_.sprites().find(name).value_or(-1), name}; }
         Template template_named(const std::string& name) override { return Template{scene.template_index(name), w.load_generation_, name}; }

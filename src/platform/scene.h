@@ -13,8 +13,11 @@
 
 namespace fc {
 
-namespace engine { class World; }
 class Object;
+namespace engine {
+class World;
+World& world_of(const Object& object);  // the scene layer's road from an object to its world
+}
 class Component;
 struct ComponentType;
 
@@ -26,6 +29,9 @@ class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(ObjectId id, std::string what) : id_(id), what_(std::move(what)) {}
+    // One that knows its world, and reads as empty once that world is gone; the others mean the
+    // world that is running game code.
+    ObjectRef(ObjectId id, std::string what, const engine::World& world);
 
     Object* get() const;                       // nullptr when the object is gone
     Object* operator->() const;                // NOTE: raises Fault when the object is gone
@@ -38,6 +44,7 @@ public:
 private:
     ObjectId id_ = 0;
     std::string what_;  // the name used to find it, for the error line
+    std::uint32_t world_ = 0;  // the serial number of its world; 0 for none
 };
 
 class Object {
@@ -47,7 +54,7 @@ public:
     ~Object();
 
     ObjectId id() const { return id_; }
-    ObjectRef ref() const { return ObjectRef(id_, name_); }
+    ObjectRef ref() const { return ObjectRef(id_, name_, world_); }
     const std::string& name() const { return name_; }
     void set_name(std::string name);
     const std::string& tag() const { return tag_; }
@@ -91,6 +98,7 @@ public:
 
 private:
     friend class engine::World;
+    friend engine::World& engine::world_of(const Object& object);
     Object(engine::World& world, ObjectId id, std::string name);
 
     engine::World& world_;

@@ -98,6 +98,19 @@ if failures:
 PY
 echo "passed: a real click and key in the window"
 
+# Without --settings the window keeps the stored settings where a headless run keeps them.
+mkdir -p "$WORK/data/Frostcup/frostcup"
+echo '{"sounds": 0, "RateUs": 7}' > "$WORK/data/Frostcup/frostcup/settings.json"
+XDG_DATA_HOME=$WORK/data "$GAME" --assets "$ASSETS" --quit-after 0.5 --dump-on-exit "$WORK/prefs.json" 2> "$WORK/prefs.err"
+python3 - "$WORK/prefs.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))["settings"]
+if s.get("RateUs") != 7 or s.get("sounds") != 1:
+    print(f"FAILED: the window did not use the preferences folder's settings, got {s}")
+    sys.exit(1)
+PY
+echo "passed: the window uses the same settings file as a headless run"
+
 # F11 and back. No window manager runs here, so nobody but the game can make the window cover
 # the screen: the picture must fill the screen and a click must land where it is drawn, and
 # the second F11 must bring the window back as it was.

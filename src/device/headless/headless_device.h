@@ -1,7 +1,8 @@
 #pragma once
-// The headless device: no window and no sound card, a 1920 x 1080 screen, and every
-// address it is asked to open only recorded (the world keeps the list).
-#include "engine/world.h"
+// The headless device: no window and no sound card, a 1920 x 1080 screen, no clock (every
+// frame lasts as long as planned), and every address it is asked to open only recorded (the
+// services keep the list).
+#include "engine/device.h"
 
 namespace fc::device {
 

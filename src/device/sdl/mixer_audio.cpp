@@ -17,17 +17,22 @@ constexpr int kFirstChannels = 32, kMostChannels = 128;
 }
 
 struct MixerAudio::Impl {
+    explicit Impl(const engine::AssetReader& a) : assets(a) {}
+    const engine::AssetReader& assets;
     bool open = false;
     int volume = MIX_MAX_VOLUME;
     int next_voice = 1;
     std::vector<int> voice_on_channel;  // which voice a channel last started; -1 none
     std::unordered_map<std::string, Mix_Chunk*> clips;  // nullptr: unreadable, told once
 
-    Mix_Chunk* clip(const std::filesystem::path& file) {
-        auto [at, fresh] = clips.try_emplace(file.string(), nullptr);
+    Mix_Chunk* clip(const std::string& path) {
+        auto [at, fresh] = clips.try_emplace(path, nullptr);
         if (fresh) {
-            at->second = Mix_LoadWAV(file.string().c_str());
-            if (!at->second) std::cerr << "frostcup: cannot play " << file.string() << ": " << Mix_GetError() << "\n";
+            // Mixer copies the decoded samples, so the bytes need not outlive the chunk.
+            const auto bytes = assets.read(path);
+            if (bytes) at->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+            if (!at->second)
+                std::cerr << "frostcup: cannot play " << assets.where(path) << ": " << (bytes ? Mix_GetError() : "cannot be read") << "\n";
         }
         return at->second;
     }
@@ -43,7 +48,7 @@ struct MixerAudio::Impl {
     }
 };
 
-MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {
+MixerAudio::MixerAudio(const engine::AssetReader& assets) : impl_(std::make_unique<Impl>(assets)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "frostcup: no sound (" << SDL_GetError() << "); playing silently\n";
         return;
@@ -74,7 +79,7 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::heard() const { return impl_->open; }
 
-int MixerAudio::play(const std::filesystem::path& clip, bool loop) {
+int MixerAudio::play(const std::string& clip, bool loop) {
     if (!impl_->open) return -1;
     Mix_Chunk* chunk = impl_->clip(clip);
     if (!chunk) return -1;

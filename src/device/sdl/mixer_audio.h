@@ -2,19 +2,22 @@
 // Sound through SDL2_mixer. A sound device that cannot be opened leaves the game silent.
 #include <memory>
 
+#include "engine/asset_reader.h"
 #include "engine/audio_output.h"
 
 namespace fc::device {
 
 class MixerAudio : public engine::AudioOutput {
 public:
-    MixerAudio();  // opens the sound device; a failure is one line on stderr, then silence
+    // Opens the sound device; a failure is one line on stderr, then silence. Clips are read
+    // from `assets`, which must outlive it.
+    explicit MixerAudio(const engine::AssetReader& assets);
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
     ~MixerAudio() override;
 
     bool heard() const;  // false when silent for want of a sound device
-    int play(const std::filesystem::path& clip, bool loop) override;
+    int play(const std::string& clip, bool loop) override;
     void stop(int voice) override;
     void set_volume(float volume) override;
     int playing_count() const;  // voices still sounding

@@ -27,8 +27,8 @@ SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, std::filesystem::path f)
-    : renderer(r), sprites(s), font_file(std::move(f)) {
+Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f)
+    : renderer(r), sprites(s), assets(a), font_file(std::move(f)) {
     ttf_ready = TTF_Init() == 0;
     if (!ttf_ready) std::cerr << "frostcup: no text can be drawn: " << TTF_GetError() << "\n";
 }
@@ -59,7 +59,7 @@ constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow 
 const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface* pixels, int sprite) {
     SDL_Texture* texture = to_texture(renderer, pixels);
     if (!texture) {
-        std::cerr << "frostcup: cannot draw picture " << sprites.info(sprite).file.string() << ": " << SDL_GetError() << "\n";
+        std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
         unreadable.insert(sprite);
         if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
@@ -89,8 +89,8 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
         found->second.used = frame;
         return &found->second;
     }
-    if (!workers) return make(key, rasterise(info, step, natural_w, natural_h), item.sprite);
-    if (asked.insert(key).second) workers->ask({key, info, step, natural_w, natural_h});
+    if (!workers) return make(key, rasterise(assets, info, step, natural_w, natural_h), item.sprite);
+    if (asked.insert(key).second) workers->ask({key, &assets, info, step, natural_w, natural_h});
     // A size on its way shows as the nearest size ready, the larger first: a picture that grows
     // or shrinks under a tween keeps moving instead of waiting for each size.
     for (int d = 1; d <= kNearestSteps; ++d)
@@ -112,7 +112,7 @@ void Painter::Impl::take_finished() {
             make(d.key, d.pixels, sprite);
             continue;
         }
-        std::cerr << "frostcup: cannot draw picture " << sprites.info(sprite).file.string() << ": " << d.error << "\n";
+        std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << d.error << "\n";
         unreadable.insert(sprite);
     }
 }
@@ -132,11 +132,13 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
     auto font = fonts.find(px);
     if (font == fonts.end()) {
         Fonts f;
-        f.fill = TTF_OpenFont(font_file.string().c_str(), px);
-        f.outline = TTF_OpenFont(font_file.string().c_str(), px);
+        if (!font_bytes) font_bytes = assets.read(font_file).value_or(std::string());
+        const auto open = [&] { return font_bytes->empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(font_bytes->data(), static_cast<int>(font_bytes->size())), 1, px); };
+        f.fill = open();
+        f.outline = open();
         f.outline_px = std::max(1, static_cast<int>(std::lround(px * 0.08f)));
         if (!f.fill || !f.outline) {
-            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << font_file.string() << ": " << TTF_GetError() << "\n";
+            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << assets.where(font_file) << ": " << (font_bytes->empty() ? "cannot be read" : TTF_GetError()) << "\n";
             font_missing_told = true;
             if (f.fill) TTF_CloseFont(f.fill);
             if (f.outline) TTF_CloseFont(f.outline);
@@ -253,8 +255,8 @@ void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, c
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, std::filesystem::path font)
-    : impl_(std::make_unique<Impl>(renderer, sprites, std::move(font))) {}
+Painter::Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font)
+    : impl_(std::make_unique<Impl>(renderer, sprites, assets, std::move(font))) {}
 
 Painter::~Painter() = default;
 

@@ -2,10 +2,11 @@
 // Draws a DrawList on an SDL renderer (a window's or a software one on a picture), letterboxed
 // into the renderer's output. Pictures are rasterised once per needed size and kept while used.
 #include <cstddef>
-#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "device/sdl/view_geometry.h"
+#include "engine/asset_reader.h"
 #include "engine/draw_list.h"
 #include "engine/sprite_catalogue.h"
 
@@ -15,8 +16,9 @@ namespace fc::device {
 
 class Painter {
 public:
-    // The renderer and the catalogue must outlive the painter; a missing font only loses text.
-    Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, std::filesystem::path font);
+    // Pictures and the font (a path in the assets) are read from `assets`. The renderer, the
+    // catalogue and the assets must outlive the painter; a missing font only loses text.
+    Painter(SDL_Renderer* renderer, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();

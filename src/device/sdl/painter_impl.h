@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -39,7 +40,7 @@ struct Painter::Impl {
         bool whole = false;      // src is the whole picture (texts)
     };
 
-    Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, std::filesystem::path f);
+    Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f);
     ~Impl();
 
     Letterbox letterbox() const;
@@ -57,7 +58,9 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     const engine::SpriteCatalogue& sprites;
-    std::filesystem::path font_file;
+    const engine::AssetReader& assets;
+    std::string font_file;
+    std::optional<std::string> font_bytes;  // read at the first text; SDL_ttf reads from it while a font is open
     bool ttf_ready = false;
     bool font_missing_told = false;
     std::uint64_t frame = 0;

@@ -14,7 +14,8 @@ namespace fc::device {
 
 class PictureCanvas {
 public:
-    PictureCanvas(int width, int height, const engine::SpriteCatalogue& sprites, std::filesystem::path font);
+    // Pictures and the font (a path in the assets) are read from `assets`, which must outlive it.
+    PictureCanvas(int width, int height, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);
     PictureCanvas(const PictureCanvas&) = delete;
     PictureCanvas& operator=(const PictureCanvas&) = delete;
     ~PictureCanvas();

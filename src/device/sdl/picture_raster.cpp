@@ -42,8 +42,14 @@ int size_step(const engine::SpriteInfo& info, float k) {
                       4 * kStepsPerDoubling);
 }
 
-SDL_Surface* rasterise(const engine::SpriteInfo& info, int step, float natural_w, float natural_h) {
-    SDL_RWops* rw = SDL_RWFromFile(info.file.string().c_str(), "rb");
+SDL_Surface* rasterise(const engine::AssetReader& assets, const engine::SpriteInfo& info, int step, float natural_w, float natural_h) {
+    const auto bytes = assets.read(info.path);
+    if (!bytes) {
+        SDL_SetError("cannot be read");
+        return nullptr;
+    }
+    // The bytes outlive the stream: it is closed before they go.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) return nullptr;
     if (!info.vector) return IMG_Load_RW(rw, 1);
     const float k = std::exp2(static_cast<float>(step) / kStepsPerDoubling);

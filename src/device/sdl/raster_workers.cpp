@@ -61,7 +61,7 @@ void RasterWorkers::work() {
         jobs_.pop_front();
         ++running_;
         lock.unlock();
-        Done d{job.key, rasterise(job.info, job.step, job.natural_w, job.natural_h), {}};
+        Done d{job.key, rasterise(*job.assets, job.info, job.step, job.natural_w, job.natural_h), {}};
         if (!d.pixels) d.error = SDL_GetError();
         lock.lock();
         done_.push_back(std::move(d));

@@ -19,6 +19,7 @@ class RasterWorkers {
 public:
     struct Job {
         std::uint64_t key = 0;
+        const engine::AssetReader* assets = nullptr;  // outlives the workers
         engine::SpriteInfo info;
         int step = 0;
         float natural_w = 0, natural_h = 0;

@@ -54,8 +54,8 @@ WindowDevice::~WindowDevice() {
 
 void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(address.c_str()); }
 
-void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font) {
-    painter_ = std::make_unique<Painter>(renderer_, sprites, std::move(font));
+void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
+    painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));
     painter_->rasterise_ahead();
 }
 
@@ -200,7 +200,7 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
         const auto painted = engine::FrameTimes::Clock::now();
         SDL_RenderPresent(renderer_);
         const auto presented = engine::FrameTimes::Clock::now();
-        pace();
+        pace(0);
         if (times_) times_->held(held, painted, presented);
     }
     if (times_) times_->lap(engine::FrameTimes::paint);
@@ -208,7 +208,7 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     if (times_) times_->lap(engine::FrameTimes::present);
 }
 
-float WindowDevice::pace() {
+float WindowDevice::pace(float /*planned*/) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double frame = 1.0 / 60.0;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
@@ -219,14 +219,6 @@ float WindowDevice::pace() {
     }
     last_tick_ = SDL_GetPerformanceCounter();
     return static_cast<float>(std::min(elapsed, 0.1));
-}
-
-std::filesystem::path preferences_file() {
-    char* folder = SDL_GetPrefPath("Frostcup", "frostcup");
-    if (!folder) return {};
-    std::filesystem::path file = std::filesystem::path(folder) / "settings.json";
-    SDL_free(folder);
-    return file;
 }
 
 }  // namespace fc::device

@@ -29,11 +29,12 @@ public:
     int screen_width() const override { return 1920; }
     int screen_height() const override { return 1080; }
 
-    void show_pictures(const engine::SpriteCatalogue& sprites, std::filesystem::path font);  // before present()
-    bool pump(engine::InputSystem& input);     // every waiting event; false once the window was closed
-    void present(const engine::DrawList& list, bool cursor_visible);  // laps paint and present on the frame times given
+    void show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);  // before present()
+    bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
+    bool shows_frames() const override { return true; }
+    void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
     void time_frames(engine::FrameTimes* times) { times_ = times; }
-    float pace();                              // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
+    float pace(float planned) override;        // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
     void toggle_fullscreen();                  // F11: the whole screen, or back to the window as it was
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
@@ -71,7 +72,5 @@ private:
     bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
 };
-
-std::filesystem::path preferences_file();  // settings.json in SDL's preferences folder of the game
 
 }  // namespace fc::device

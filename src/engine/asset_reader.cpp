@@ -1,0 +1,45 @@
+#include "engine/asset_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace fc::engine {
+
+namespace fs = std::filesystem;
+
+bool is_asset_path(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> FolderAssets::read(const std::string& path) const {
+    if (!is_asset_path(path)) return std::nullopt;
+    const fs::path file = root_ / path;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> FolderAssets::list(const std::string& folder) const {
+    std::vector<std::string> names;
+    if (!folder.empty() && !is_asset_path(folder)) return names;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(root_ / folder, ec))
+        if (e.is_regular_file(ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace fc::engine

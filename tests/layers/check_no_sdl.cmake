@@ -1,0 +1,15 @@
+# The logic tests run the engine and the game without the SDL device: none of them may need SDL.
+#   cmake -DREADELF=... -DFILES="a|b" -P check_no_sdl.cmake
+string(REPLACE "|" ";" files "${FILES}")
+foreach(f ${files})
+  execute_process(COMMAND ${READELF} -d ${f} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read ${f}: ${err}")
+  endif()
+  if(out MATCHES "SDL")
+    string(REGEX MATCHALL "\\[[^]]*SDL[^]]*\\]" libs "${out}")
+    message(FATAL_ERROR "${f} needs ${libs}; logic tests must link the engine without SDL")
+  endif()
+endforeach()
+list(LENGTH files n)
+message(STATUS "${n} logic tests link without SDL")

@@ -1,0 +1,2 @@
+// The engine reaching for SDL: must not build.
+#include <SDL.h>

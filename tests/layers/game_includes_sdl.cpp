@@ -1,0 +1,2 @@
+// A game component reaching for SDL: must not build.
+#include <SDL.h>
