@@ -63,7 +63,11 @@ std::vector<std::string> Monkey::choose(const std::vector<Control>& controls) {
     auto at = [](Control c) { return std::to_string(c.x) + " " + std::to_string(c.y); };
     const long roll = below(100);
     if (roll < 40) return {"down " + at(target()), "up"};
-    if (roll < 52) return {"down " + at(target()), "frames " + std::to_string(5 + below(535)), "up"};  // pouring wants about 8 s
+    if (roll < 52) {
+        // Mostly short holds; one in four long enough to pour a whole glass (about 8 s).
+        const long frames = below(4) == 0 ? 120 + below(420) : 5 + below(115);
+        return {"down " + at(target()), "frames " + std::to_string(frames), "up"};
+    }
     if (roll < 62) {
         const Control from = target(), to{static_cast<int>(below(kWidth)), static_cast<int>(below(kHeight))};
         std::vector<std::string> lines{"down " + at(from)};
@@ -76,7 +80,7 @@ std::vector<std::string> Monkey::choose(const std::vector<Control>& controls) {
     if (roll < 70) return {"key back"};
     if (roll < 73) return {"key_down back", "frames " + std::to_string(2 + below(240)), "key_up back"};
     if (roll < 95) return {"frames " + std::to_string(1 + below(30))};
-    return {"wait " + std::to_string(1 + below(6))};
+    return {"wait " + std::to_string(1 + below(4))};
 }
 
 void Monkey::add(MonkeyResult& result, std::string kind, std::string text) {
@@ -144,15 +148,17 @@ MonkeyResult Monkey::play(long events) {
     // the start against the lowest at the end, so that a busy moment is not taken for growth.
     const long sample_every = std::max(1L, events / 100);
     long objects_start = 0, objects_end = -1, memory_start = 0, memory_end = -1;
+    std::vector<Control> controls = reachable_controls();
     for (event_ = 1; event_ <= events; ++event_) {
-        play_lines(choose(reachable_controls()), result);
+        play_lines(choose(controls), result);
         if (host_.world().services().quit_requested()) {
             // The child starts the game again.
             ++result.quits;
             host_.world().services().cancel_quit();
             play_lines({"load " + host_.world().scenes().scene(0).name}, result);
         }
-        watch(!reachable_controls().empty(), result);
+        controls = reachable_controls();
+        watch(!controls.empty(), result);
         if (event_ % sample_every == 0) {
             long objects = 0;
             host_.world().for_each_in_tree_order([&](Object&) { ++objects; });
