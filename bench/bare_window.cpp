@@ -196,8 +196,10 @@ public:
             SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
             SDL_SetTextureAlphaMod(t, c.colour.a);
             const SDL_Rect* src = c.whole ? nullptr : &c.src;
-            if (c.angle == 0 && c.flip == 0) SDL_RenderCopyF(renderer_, t, src, &c.dst);
-            else SDL_RenderCopyExF(renderer_, t, src, &c.dst, c.angle, c.whole ? nullptr : &c.pivot, static_cast<SDL_RendererFlip>(c.flip));
+            if (c.angle == 0 && c.flip == 0)
+                SDL_RenderCopyF(renderer_, t, src, &c.dst);
+            else
+                SDL_RenderCopyExF(renderer_, t, src, &c.dst, c.angle, c.whole ? nullptr : &c.pivot, static_cast<SDL_RendererFlip>(c.flip));
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -236,7 +238,8 @@ int play(const fs::path& dir, const std::string& csv) {
     }
     Player player(dir);
     if (!player.open()) {
-        std::cerr << "bare_window: cannot open the window or " << dir / "frames.bin" << ": " << SDL_GetError() << "\n";
+        std::cerr << "bare_window: cannot open the window or " << dir / "frames.bin"
+                  << ": " << SDL_GetError() << "\n";
         return 2;
     }
     FrameHead head;
@@ -255,8 +258,7 @@ int play(const fs::path& dir, const std::string& csv) {
         times.end(head.scene);
         if (first) {
             std::cerr << "bare_window: first frame shown at " << std::fixed
-                      << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count()
-                      << " s of the monotonic clock\n"
+                      << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count() << " s of the monotonic clock\n"
                       << "bare_window: peak memory with the first frame " << peak_kb() << " kB\n";
             player.load_all();
             first = false;

@@ -96,8 +96,8 @@ void BM_PainterFrame(benchmark::State& state) {
         f.canvas.draw(f.list);
         f.canvas.finish();
     }
-    const double mine = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(state.iterations());
+    const double mine =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
     state.counters["items"] = static_cast<double>(f.list.items.size());
     state.counters["x_bare"] = bare > 0 ? mine / bare : 0;
     state.counters["cached"] = static_cast<double>(f.canvas.painter().cached_pictures());

@@ -36,8 +36,10 @@ void BM_Frame(benchmark::State& state) {
     int n = 0;
     world.for_each_in_tree_order([&](Object& o) {
         auto* b = o.get<Busy>();
-        if (n < 200) b->start("loop");
-        else if (n < 400) b->Ping();
+        if (n < 200)
+            b->start("loop");
+        else if (n < 400)
+            b->Ping();
         ++n;
     });
     world.frame(1 / 60.0f);

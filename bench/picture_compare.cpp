@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
                     if (d > tolerance) ++differ;
                 }
             }
-            std::printf("%-28s %8ld pixels differ by more than %d (largest difference %d)\n", name.string().c_str(), differ,
-                        tolerance, largest);
+            std::printf("%-28s %8ld pixels differ by more than %d (largest difference %d)\n", name.string().c_str(), differ, tolerance,
+                        largest);
             if (differ) ++failed;
         }
         SDL_FreeSurface(a);

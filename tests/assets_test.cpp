@@ -25,7 +25,8 @@ public:
     std::vector<std::string> list(const std::string& folder) const override {
         std::vector<std::string> names;
         for (auto& [path, bytes] : files)
-            if (path.starts_with(folder + "/") && path.find('/', folder.size() + 1) == std::string::npos) names.push_back(path.substr(folder.size() + 1));
+            if (path.starts_with(folder + "/") && path.find('/', folder.size() + 1) == std::string::npos)
+                names.push_back(path.substr(folder.size() + 1));
         return names;
     }
     std::string where(const std::string& path) const override { return "package:" + path; }
@@ -36,9 +37,17 @@ TEST(AssetPaths, OnlyRelativePathsThatStayInsideAreAssets) {
         const char* path;
         bool ok;
     };
-    for (const Case& c : std::initializer_list<Case>{{"sound/click.wav", true}, {"art/glass_1.svg", true}, {"a", true},
-                                                      {"", false}, {"/etc/passwd", false}, {"../secret", false}, {"art/../../x", false},
-                                                      {"art/./x", false}, {"art//x", false}, {"art/", false}, {"art\\x", false}})
+    for (const Case& c : std::initializer_list<Case>{{"sound/click.wav", true},
+                                                     {"art/glass_1.svg", true},
+                                                     {"a", true},
+                                                     {"", false},
+                                                     {"/etc/passwd", false},
+                                                     {"../secret", false},
+                                                     {"art/../../x", false},
+                                                     {"art/./x", false},
+                                                     {"art//x", false},
+                                                     {"art/", false},
+                                                     {"art\\x", false}})
         EXPECT_EQ(is_asset_path(c.path), c.ok) << c.path;
 }
 

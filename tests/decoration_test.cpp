@@ -51,15 +51,14 @@ protected:
 
 TEST_F(DragTest, AFruitStaysInsideTheGlassBoxBoundsIncluded) {
     struct Case {
-        Vec3 to;      // where the pointer ends, grabbing the fruit at its centre
+        Vec3 to;  // where the pointer ends, grabbing the fruit at its centre
         Vec3 ends;
     };
     const std::vector<Case> cases = {
-        {{2, 1, 0}, {0.63f, 0.6735923f, 0}},      // beyond two sides: both corrections
-        {{0, -5, 0}, {0, -3.44f, 0}},
-        {{-3, -0.5f, 0}, {-0.76f, -0.5f, 0}},
-        {{0.63f, -1, 0}, {0.63f, -1, 0}},         // exactly on a bound counts as outside: z goes to 0
-        {{0.1f, -2, 0}, {0.1f, -2, 0.5f}},        // strictly inside: keeps its depth
+        {{2, 1, 0}, {0.63f, 0.6735923f, 0}},  // beyond two sides: both corrections
+        {{0, -5, 0}, {0, -3.44f, 0}},        {{-3, -0.5f, 0}, {-0.76f, -0.5f, 0}},
+        {{0.63f, -1, 0}, {0.63f, -1, 0}},   // exactly on a bound counts as outside: z goes to 0
+        {{0.1f, -2, 0}, {0.1f, -2, 0.5f}},  // strictly inside: keeps its depth
     };
     for (const Case& c : cases) {
         Object& fruit = w.object("Fruit");
@@ -81,13 +80,19 @@ TEST_F(DragTest, DownComesFirstMovesSeeThePositionBeforeTheBoxAndUpComesLast) {
     std::vector<std::string> heard;
     std::vector<bool> cursor;
     std::vector<float> seen_x;
-    d.ActionDownEvent.subscribe([&] { heard.push_back("down"); cursor.push_back(input::cursor_visible()); });
+    d.ActionDownEvent.subscribe([&] {
+        heard.push_back("down");
+        cursor.push_back(input::cursor_visible());
+    });
     const auto move = d.ActionMoveEvent.subscribe([&] {
         heard.push_back("move");
         cursor.push_back(input::cursor_visible());
         seen_x.push_back(w.object("Fruit").position().x);
     });
-    d.ActionUpEvent.subscribe([&] { heard.push_back("up"); cursor.push_back(input::cursor_visible()); });
+    d.ActionUpEvent.subscribe([&] {
+        heard.push_back("up");
+        cursor.push_back(input::cursor_visible());
+    });
 
     w.input->pointer_down(screen({0.2f, -1, 0}));
     w.frames(1);

@@ -81,9 +81,7 @@ TEST_P(EaseValues, MatchesReferenceCurve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEases, EaseValues, ::testing::ValuesIn(kEaseRows),
-                         [](const testing::TestParamInfo<EaseRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<EaseRow>& info) { return std::string(info.param.name); });
 
 std::string upper(std::string_view s) {
     std::string out(s);

@@ -13,11 +13,11 @@ std::vector<std::string> events;
 class Recorder : public Component {
 public:
     std::string label;
-    Template spawn;          // copied in its first every-frame call when set
-    ObjectRef victim;        // destroyed in its first every-frame call when set
-    ObjectRef wake;          // activated in its first every-frame call when set
-    std::string load;        // scene asked for in its first every-frame call when set
-    bool keep = false;       // kept across loads from its first frame
+    Template spawn;     // copied in its first every-frame call when set
+    ObjectRef victim;   // destroyed in its first every-frame call when set
+    ObjectRef wake;     // activated in its first every-frame call when set
+    std::string load;   // scene asked for in its first every-frame call when set
+    bool keep = false;  // kept across loads from its first frame
     int frames_seen = 0;
 
     void created() override { events.push_back(label + ":created"); }
@@ -85,8 +85,10 @@ public:
     ObjectRef target, under;
     void every_frame() override {
         events.push_back("S:frame");
-        if (under) target->set_parent(under, true);
-        else target->set_active(false);
+        if (under)
+            target->set_parent(under, true);
+        else
+            target->set_active(false);
     }
     static void describe(Table<Sleeper>& t) { t.field("target", &Sleeper::target).field("under", &Sleeper::under); }
 };

@@ -1,9 +1,9 @@
 // Timed sequences, delayed calls, messages and fault containment.
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/scenes.h"
-#include "platform/audio.h"
 #include "world_fixture.h"
 
 namespace fc {
@@ -73,7 +73,8 @@ TEST_F(SequenceTest, WaitEndsInTheFrameItsGameTimeIsOver) {
 TEST_F(SequenceTest, SeveralCopiesRunAtOnce) {
     for (int tenths : {3, 1, 3}) timer->start("after", tenths);
     w.frames(20);
-    EXPECT_EQ(marks, (std::vector<std::string>{"start 3", "start 1", "start 3", "end 1 at frame 6", "end 3 at frame 18", "end 3 at frame 18"}));
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{"start 3", "start 1", "start 3", "end 1 at frame 6", "end 3 at frame 18", "end 3 at frame 18"}));
 }
 
 TEST_F(SequenceTest, TimeScaleSlowsGameTime) {
@@ -125,15 +126,22 @@ TEST_F(SequenceTest, AFaultEndsTheOperationAtThatStepAndIsLogged) {
         std::string log;
     };
     const std::vector<Case> cases = {
-        {"missing object in a sequence", [&] { timer->start("faulty"); }, {"before"},
+        {"missing object in a sequence",
+         [&] { timer->start("faulty"); },
+         {"before"},
          "Timer.faulty on \"Panel\": missing object \"Nowhere\""},
-        {"index outside a list in a message", [&] { w.object("Panel").send("Pick", 3); }, {"pick 3"},
+        {"index outside a list in a message",
+         [&] { w.object("Panel").send("Pick", 3); },
+         {"pick 3"},
          "Timer.Pick on \"Panel\": index 3 outside a list of 1"},
-        {"message nobody has", [&] { w.object("Item").send("Pick", 0); }, {},
-         "message \"Pick\" to \"Item\": no component has it"},
-        {"component the object lacks", [&] { w.world->guard("test", [&] { w.object("Item").need<Timer>(); }); }, {},
+        {"message nobody has", [&] { w.object("Item").send("Pick", 0); }, {}, "message \"Pick\" to \"Item\": no component has it"},
+        {"component the object lacks",
+         [&] { w.world->guard("test", [&] { w.object("Item").need<Timer>(); }); },
+         {},
          "test: object \"Item\" has no Timer component"},
-        {"scene-layer component the object lacks", [&] { w.world->guard("test", [&] { w.object("Item").need<AudioSource>(); }); }, {},
+        {"scene-layer component the object lacks",
+         [&] { w.world->guard("test", [&] { w.object("Item").need<AudioSource>(); }); },
+         {},
          "test: object \"Item\" has no AudioSource component"},
     };
     for (const Case& c : cases) {

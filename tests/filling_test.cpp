@@ -55,7 +55,8 @@ std::string filling_scene() {
       {"name": "Select_Falour", "components": [{"type": "Select_Falour", "Canv": "Canv", "Text1": "Text1", "Scroll_F": "Strip",
         "Flaovr": "Flaovr", "Next": "Next", "btn": "btn", "flovour": ["glass_1", "glass_2", "glass_1", "glass_2", "glass_1", "glass_2", "glass_1"],
         "Flavourimages": ["Image", "Image", "Image", "Image", "Image", "Image", "Image"]}]},
-      {"name": "Rm"}, {"name": "Rmm"})" + rm_objects() + R"(,
+      {"name": "Rm"}, {"name": "Rmm"})" +
+           rm_objects() + R"(,
       {"name": "Screen", "components": [{"type": "Canvas"}], "children": [
         {"name": "Glass1", "components": [{"type": "UIImage"}]},
         {"name": "glass2", "components": [{"type": "UIImage"}]},
@@ -78,7 +79,11 @@ struct Filling : ::testing::Test {
         w.frames(1);
     }
     void send(const char* op) { w.object("Scene3").send(op); }
-    void hold(int frames) { send("Play_Particle"); w.frames(frames); send("Stop_Particle"); }
+    void hold(int frames) {
+        send("Play_Particle");
+        w.frames(frames);
+        send("Stop_Particle");
+    }
     float shown() { return w.object("Glass1").child(0)->need<UIImage>().fill(); }
     bool next_moving() { return tween::is_running(w.object("Next").ref(), tween::Kind::move); }
     std::string lever() { return w.object("Liver7").need<SpriteRenderer>().sprite.name; }
@@ -375,8 +380,10 @@ TEST(GlassInside, TakesTheChosenGlassAndFlavourAndFollowsTheLevelWhenAsked) {
     const std::string inside = R"({"type": "Glass_Inside", "insides": ["inside_1", "inside_2"], "ranges": [[0, 1], [0.2, 0.8]],
         "tints": "#FF0000 #00FF00 #0000FF", "follows": ")";
     w.add_scene("Fill", R"({"objects": [{"name": "Level", "scale": [1, 0.25, 1]},
-        {"name": "Kept", "components": [{"type": "UIImage", "fill": 0.6}, )" + inside + R"("}]},
-        {"name": "Following", "components": [{"type": "UIImage"}, )" + inside + R"(Level"}]}]})");
+        {"name": "Kept", "components": [{"type": "UIImage", "fill": 0.6}, )" +
+                            inside + R"("}]},
+        {"name": "Following", "components": [{"type": "UIImage"}, )" +
+                            inside + R"(Level"}]}]})");
     auto& play = GameManager::Instance();
     play.Glass_Shape = 2;
     play.Flavour = 3;

@@ -21,10 +21,14 @@ std::vector<std::vector<std::string>> read_csv(const std::filesystem::path& file
         bool quoted = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char c = line[i];
-            if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') cell += line[++i];
-            else if (c == '"') quoted = !quoted;
-            else if (c == ',' && !quoted) cells.push_back(std::exchange(cell, {}));
-            else cell += c;
+            if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"')
+                cell += line[++i];
+            else if (c == '"')
+                quoted = !quoted;
+            else if (c == ',' && !quoted)
+                cells.push_back(std::exchange(cell, {}));
+            else
+                cell += c;
         }
         cells.push_back(cell);
         rows.push_back(cells);
@@ -106,8 +110,10 @@ TEST(FrameTimes, TheOptionTakesAFileAndOnlyMeasuresTheWindow) {
         for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
         const bool ok = parse_options(static_cast<int>(argv.size()), argv.data(), o, error);
         EXPECT_EQ(ok, c.ok) << c.file_or_error;
-        if (ok) EXPECT_EQ(o.frame_times, c.file_or_error);
-        else EXPECT_NE(error.find(c.file_or_error), std::string::npos) << error;
+        if (ok)
+            EXPECT_EQ(o.frame_times, c.file_or_error);
+        else
+            EXPECT_NE(error.find(c.file_or_error), std::string::npos) << error;
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(InputTest, TheTopmostEnabledColliderHearsThePointer) {
         std::string hears;
     };
     const std::vector<Case> cases = {
-        {{960, 540}, "Front"},   // later in tree order is on top; the disabled one is skipped
+        {{960, 540}, "Front"},       // later in tree order is on top; the disabled one is skipped
         {{960 - 160, 540}, "Back"},  // 1.5 units left: outside Front, inside Back
         {{1200, 540}, "Button"},     // the screen canvas is above the world
         {{100, 100}, ""},

@@ -52,7 +52,8 @@ public:
         w.add_scene("Play", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "size": 5}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
               {"name": "Quiet", "position": [400, 300], "components": [{"type": "Collider2D", "size": [300, 300]}]},
-              {"name": "Button", "position": [1400, 700], "components": [{"type": "Collider2D", "size": [300, 300]}, )" + button + R"(]}]}],
+              {"name": "Button", "position": [1400, 700], "components": [{"type": "Collider2D", "size": [300, 300]}, )" +
+                                button + R"(]}]}],
             "templates": [{"name": "Leaf"}]})");
         w.start();
     }
@@ -60,8 +61,7 @@ public:
 
 const std::string harmless = R"({"type": "SpriteButton"})";
 
-std::string play(const std::string& button, std::uint64_t seed, long events, MonkeyResult* result = nullptr,
-                 MonkeyLimits limits = {}) {
+std::string play(const std::string& button, std::uint64_t seed, long events, MonkeyResult* result = nullptr, MonkeyLimits limits = {}) {
     Host host(button);
     std::ostringstream script;
     Monkey monkey(host, seed, script, limits);
@@ -119,8 +119,10 @@ TEST(Monkey, ReportsAStuckSceneAndGrowthButNotFinePlay) {
         play(button, 3, 800, &r, short_stretch);
         std::string found;
         for (auto& f : r.findings) found += f.kind + ": " + f.text + "\n";
-        if (expected.empty()) EXPECT_EQ(found, "") << button;
-        else EXPECT_NE(found.find(expected), std::string::npos) << button << " found:\n" << found;
+        if (expected.empty())
+            EXPECT_EQ(found, "") << button;
+        else
+            EXPECT_NE(found.find(expected), std::string::npos) << button << " found:\n" << found;
     }
     MonkeyLimits one_scene;
     one_scene.one_scene_seconds = 60;

@@ -88,11 +88,11 @@ TEST(ParticleTest, EmitterKeepsRateTimesLifetimeAliveWithinItsCap) {
     const Case cases[] = {
         {30, 0.5f, 0, 500, 0, 15, true},
         {60, 1, 0, 500, 0, 60, true},
-        {60, 1, 0, 25, 0, 25, true},        // capped
-        {0, 5, 7, 500, 0.1f, 7, false},     // one burst, then done
-        {30, 5, 0, 500, 1, 30, false},      // one second of emitting
-        {30, 5, 2147483647, 40, 0, 40, true},                        // a huge burst with a rate: no overflow
-        {std::numeric_limits<float>::max(), 5, 0, 40, 0, 40, true},  // a huge rate is only the cap
+        {60, 1, 0, 25, 0, 25, true},                                     // capped
+        {0, 5, 7, 500, 0.1f, 7, false},                                  // one burst, then done
+        {30, 5, 0, 500, 1, 30, false},                                   // one second of emitting
+        {30, 5, 2147483647, 40, 0, 40, true},                            // a huge burst with a rate: no overflow
+        {std::numeric_limits<float>::max(), 5, 0, 40, 0, 40, true},      // a huge rate is only the cap
         {std::numeric_limits<float>::infinity(), 5, 0, 40, 0, 0, true},  // no rate at all
     };
     for (const Case& c : cases) {
@@ -192,9 +192,10 @@ TEST(ParticleTest, ParticlesStartAllOverTheAreaTurnedWithTheEmitter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Still particles, so they stay where they started.
-        Rig r(std::string(R"({"objects": [{"name": "Snow", "position": [2, 3], "rotation": [0, 0, )") + std::to_string(c.rotation) +
-              R"(], "components": [{"type": "ParticleEmitter", "rate": 0, "burst": 400, "speed": 0, "lifetime": 5, "max_particles": 400, "area": )" +
-              c.area + "}]}]}");
+        Rig r(
+            std::string(R"({"objects": [{"name": "Snow", "position": [2, 3], "rotation": [0, 0, )") + std::to_string(c.rotation) +
+            R"(], "components": [{"type": "ParticleEmitter", "rate": 0, "burst": 400, "speed": 0, "lifetime": 5, "max_particles": 400, "area": )" +
+            c.area + "}]}]}");
         auto& e = r.emitter("Snow");
         e.play();
         r.w.frames(1);

@@ -22,7 +22,10 @@ struct FakeStep : Component {
     ObjectRef Canvas1, canvas, canvas2;
     List<ObjectRef> can;
     static void describe(Table<FakeStep>& t) {
-        t.field("Canvas1", &FakeStep::Canvas1).field("can", &FakeStep::can).field("canvas", &FakeStep::canvas).field("canvas2", &FakeStep::canvas2);
+        t.field("Canvas1", &FakeStep::Canvas1)
+            .field("can", &FakeStep::can)
+            .field("canvas", &FakeStep::canvas)
+            .field("canvas2", &FakeStep::canvas2);
     }
 };
 
@@ -71,8 +74,8 @@ protected:
 
 struct StepCase {
     const char* label;
-    std::string steps;                 // step objects of the scene
-    std::vector<std::string> hidden;   // what the opening hides
+    std::string steps;                // step objects of the scene
+    std::vector<std::string> hidden;  // what the opening hides
 };
 
 class GenericPause : public PauseTest, public ::testing::WithParamInterface<StepCase> {};
@@ -100,14 +103,24 @@ TEST_P(GenericPause, HidesTheListedControlsAndShowsThemAgainAtOnce) {
     EXPECT_EQ(w.errors(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GenericPause, ::testing::Values(
-    StepCase{"none", "", {}},
-    StepCase{"glass", R"({"name": "Scene1", "components": [{"type": "Scene1", "Canvas1": "C1"}]},)", {"C1"}},
-    StepCase{"filling_first_three_of_five", R"({"name": "Scene3", "components": [{"type": "Scene3", "can": ["C2", "C3", "C4", "C5", "C1"]}]},)", {"C2", "C3", "C4"}},
-    StepCase{"decoration", R"({"name": "Scene4", "components": [{"type": "Scene4", "canvas": "C4", "canvas2": "C5", "Canvas1": "C1"}]},)", {"C4", "C5"}},
-    StepCase{"inactive_step_passed_over", R"({"name": "Scene1", "active": false, "components": [{"type": "Scene1", "Canvas1": "C1"}]},)", {}},
-    StepCase{"object_without_its_step", R"({"name": "Scene3", "components": [{"type": "Scene1", "Canvas1": "C1"}]},)", {}},
-    StepCase{"two_steps", R"({"name": "Scene1", "components": [{"type": "Scene1", "Canvas1": "C1"}]}, {"name": "Scene4", "components": [{"type": "Scene4", "canvas": "C2", "canvas2": "C3"}]},)", {"C1", "C2", "C3"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GenericPause,
+    ::testing::Values(
+        StepCase{"none", "", {}}, StepCase{"glass", R"({"name": "Scene1", "components": [{"type": "Scene1", "Canvas1": "C1"}]},)", {"C1"}},
+        StepCase{"filling_first_three_of_five",
+                 R"({"name": "Scene3", "components": [{"type": "Scene3", "can": ["C2", "C3", "C4", "C5", "C1"]}]},)",
+                 {"C2", "C3", "C4"}},
+        StepCase{"decoration",
+                 R"({"name": "Scene4", "components": [{"type": "Scene4", "canvas": "C4", "canvas2": "C5", "Canvas1": "C1"}]},)",
+                 {"C4", "C5"}},
+        StepCase{"inactive_step_passed_over",
+                 R"({"name": "Scene1", "active": false, "components": [{"type": "Scene1", "Canvas1": "C1"}]},)",
+                 {}},
+        StepCase{"object_without_its_step", R"({"name": "Scene3", "components": [{"type": "Scene1", "Canvas1": "C1"}]},)", {}},
+        StepCase{
+            "two_steps",
+            R"({"name": "Scene1", "components": [{"type": "Scene1", "Canvas1": "C1"}]}, {"name": "Scene4", "components": [{"type": "Scene4", "canvas": "C2", "canvas2": "C3"}]},)",
+            {"C1", "C2", "C3"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The real steps carry the fields under the names and kinds the generic panel reads; steps
@@ -115,9 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, GenericPause, ::testing::Values(
 TEST(PauseStepFields, RealStepsHaveTheFieldsThePanelReads) {
     engine::Registry r;
     register_game_components(r);
-    const struct { const char* step; const char* field; const FieldKind* kind; } expected[] = {
-        {"Scene1", "Canvas1", &field_kind<ObjectRef>()}, {"Scene2", "Canvas1", &field_kind<ObjectRef>()},
-        {"Scene3", "can", &field_kind<List<ObjectRef>>()}, {"Scene4", "canvas", &field_kind<ObjectRef>()}, {"Scene4", "canvas2", &field_kind<ObjectRef>()}};
+    const struct {
+        const char* step;
+        const char* field;
+        const FieldKind* kind;
+    } expected[] = {{"Scene1", "Canvas1", &field_kind<ObjectRef>()},
+                    {"Scene2", "Canvas1", &field_kind<ObjectRef>()},
+                    {"Scene3", "can", &field_kind<List<ObjectRef>>()},
+                    {"Scene4", "canvas", &field_kind<ObjectRef>()},
+                    {"Scene4", "canvas2", &field_kind<ObjectRef>()}};
     ASSERT_NE(r.find("Scene1"), nullptr);
     for (const auto& e : expected) {
         const ComponentType* type = r.find(e.step);
@@ -152,7 +171,7 @@ TEST_F(PauseTest, EveryOpeningSwitchesTheAdsObjectOffAfterItsOwnThreeSeconds) {
     seconds(0.1f);
     EXPECT_FALSE(active("Ads"));  // the first opening's 3 s are over
     seconds(0.95f);
-    menu.send("Paused_Fun");      // at 4 s
+    menu.send("Paused_Fun");  // at 4 s
     EXPECT_TRUE(active("Ads"));
     seconds(0.9f);
     EXPECT_TRUE(active("Ads"));
@@ -240,11 +259,11 @@ TEST_P(PanelLeave, ClosesAfterAFifthOfASecondAndChangesSceneAfterOne) {
     EXPECT_EQ(w.world->current_index(), GetParam().index_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, PanelLeave, ::testing::Values(
-    LeaveCase{"Home_Fun", "Go to the Home Screen (MainMenu)", 1},
-    LeaveCase{"Back_Fun", "Go to the Previous Page ", 1},
-    LeaveCase{"Restart_Fun", "Reload the Current Scene ", 2}),
-    [](const auto& info) { return std::string(info.param.operation); });
+INSTANTIATE_TEST_SUITE_P(Buttons, PanelLeave,
+                         ::testing::Values(LeaveCase{"Home_Fun", "Go to the Home Screen (MainMenu)", 1},
+                                           LeaveCase{"Back_Fun", "Go to the Previous Page ", 1},
+                                           LeaveCase{"Restart_Fun", "Reload the Current Scene ", 2}),
+                         [](const auto& info) { return std::string(info.param.operation); });
 
 TEST_F(PauseTest, ResumeCrossLogsAnErrorLineAndHidesThePanel) {
     start();
@@ -290,7 +309,8 @@ TEST_F(PauseTest, LockSwitchesEveryInputKindTheButtonsHave) {
 // The dim takes the taps from the moment the panel is asked to open, fades with the board,
 // and lets the board's own buttons through.
 TEST_F(PauseTest, DimBlocksTapsWhileOpenAndFadesWithTheBoard) {
-    start(R"({"name": "Under", "components": [{"type": "Canvas"}], "children": [{"name": "Step_Button", "position": [960, 540], "components": [{"type": "Collider2D", "size": [300, 300]}, {"type": "SpriteButton"}]}]},)");
+    start(
+        R"({"name": "Under", "components": [{"type": "Canvas"}], "children": [{"name": "Step_Button", "position": [960, 540], "components": [{"type": "Collider2D", "size": [300, 300]}, {"type": "SpriteButton"}]}]},)");
     const Vec2 middle{960, 540};
     auto alpha = [&] { return w.object("Dim").need<UIImage>().tint.a; };
     // the closed board's buttons all sit on its centre, with no size: they take no taps

@@ -145,9 +145,15 @@ TEST(DrinkPhoto, FailuresAreLoggedAndCostNothing) {
         {"the folder is a file", [](DrinkScene&, const fs::path& p) { std::ofstream(p) << "x"; },
          [](DrinkScene& s) { return std::vector<ObjectId>{s.w.object("Panel_g2").id()}; }, "photo not saved: cannot make the folder "},
         {"the device cannot draw", [](DrinkScene& s, const fs::path&) { s.album->set_writer(nullptr); },
-         [](DrinkScene& s) { return std::vector<ObjectId>{s.w.object("Panel_g2").id()}; }, "photo not taken: this device draws no pictures"},
-        {"the writer fails", [](DrinkScene& s, const fs::path&) {
-             s.album->set_writer([](const engine::DrawList&, const std::string&, std::string& e) { e = "disk full"; return false; }); },
+         [](DrinkScene& s) { return std::vector<ObjectId>{s.w.object("Panel_g2").id()}; },
+         "photo not taken: this device draws no pictures"},
+        {"the writer fails",
+         [](DrinkScene& s, const fs::path&) {
+             s.album->set_writer([](const engine::DrawList&, const std::string&, std::string& e) {
+                 e = "disk full";
+                 return false;
+             });
+         },
          [](DrinkScene& s) { return std::vector<ObjectId>{s.w.object("Panel_g2").id()}; }, "photo not saved: disk full"},
         {"nothing to show", [](DrinkScene&, const fs::path&) {}, [](DrinkScene&) { return std::vector<ObjectId>{}; },
          "photo not taken: nothing to show"},
@@ -185,11 +191,21 @@ TEST(PicturesFolder, FromTheEnvironmentOrTheUserDirsFile) {
     const std::vector<Case> cases = {
         {"absolute in the environment", {{"HOME", h}, {"XDG_PICTURES_DIR", "/srv/pics"}}, nullptr, nullptr, "/srv/pics"},
         {"$HOME in the environment", {{"HOME", h}, {"XDG_PICTURES_DIR", "$HOME/Pics"}}, nullptr, nullptr, home / "Pics"},
-        {"the file of the home folder", {{"HOME", h}}, "# made by xdg-user-dirs\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
-         nullptr, home / "Bilder"},
-        {"the file of XDG_CONFIG_HOME first", {{"HOME", h}, {"XDG_CONFIG_HOME", config.string()}}, "XDG_PICTURES_DIR=\"$HOME/A\"\n",
-         "XDG_PICTURES_DIR=\"$HOME/B\"\n", home / "B"},
-        {"a relative value in the environment", {{"HOME", h}, {"XDG_PICTURES_DIR", "Pics"}}, "XDG_PICTURES_DIR=\"/srv/x\"\n", nullptr, "/srv/x"},
+        {"the file of the home folder",
+         {{"HOME", h}},
+         "# made by xdg-user-dirs\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         nullptr,
+         home / "Bilder"},
+        {"the file of XDG_CONFIG_HOME first",
+         {{"HOME", h}, {"XDG_CONFIG_HOME", config.string()}},
+         "XDG_PICTURES_DIR=\"$HOME/A\"\n",
+         "XDG_PICTURES_DIR=\"$HOME/B\"\n",
+         home / "B"},
+        {"a relative value in the environment",
+         {{"HOME", h}, {"XDG_PICTURES_DIR", "Pics"}},
+         "XDG_PICTURES_DIR=\"/srv/x\"\n",
+         nullptr,
+         "/srv/x"},
         {"set to the home folder means none", {{"HOME", h}}, "XDG_PICTURES_DIR=\"$HOME/\"\n", nullptr, ""},
         {"a commented line", {{"HOME", h}}, "# XDG_PICTURES_DIR=\"$HOME/Old\"\n", nullptr, ""},
         {"no file", {{"HOME", h}}, nullptr, nullptr, ""},

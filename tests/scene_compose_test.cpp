@@ -88,7 +88,8 @@ TEST_F(ComposeTest, IncludesArePlacedWhereTheyStandWithTheirValuesAndTemplates) 
         {"name": "After"}]})");
     std::vector<std::pair<std::string, int>> tree;
     for (auto& o : scene.objects) tree.emplace_back(o.name, o.parent);
-    EXPECT_EQ(tree, (std::vector<std::pair<std::string, int>>{{"Scene2", -1}, {"Canvas", -1}, {"Pause_Scene2", 1}, {"Inner", 1}, {"After", -1}}));
+    EXPECT_EQ(tree,
+              (std::vector<std::pair<std::string, int>>{{"Scene2", -1}, {"Canvas", -1}, {"Pause_Scene2", 1}, {"Inner", 1}, {"After", -1}}));
     EXPECT_EQ(field(scene.objects[2], "lever"), "Scene2");
     ASSERT_EQ(scene.templates.size(), 1u);
     EXPECT_EQ(scene.templates[0].name, "Piece");
@@ -104,10 +105,12 @@ TEST_F(ComposeTest, BadCompositionIsRefusedNamingEveryFileAndTheObject) {
          "parts/panel.json, included from S.json: object \"P_Bg\": component \"Station\": field \"number\": must be a whole number"},
         {R"({"objects": [{"include": "parts/ghost.json"}]})",
          "parts/ghost.json, included from S.json: object \"P_Bg\": component \"Station\": field \"lever\": unknown object \"Nobody\""},
-        {R"({"objects": [{"name": "C", "children": [{"include": "parts/none.json"}]}]})", "S.json: object \"C\": \"children\": an include: parts/none.json: cannot be read"},
+        {R"({"objects": [{"name": "C", "children": [{"include": "parts/none.json"}]}]})",
+         "S.json: object \"C\": \"children\": an include: parts/none.json: cannot be read"},
         {R"({"objects": [{"include": "parts/broken.json"}]})", "parts/broken.json, included from S.json: malformed JSON"},
         {R"({"objects": [{"include": "parts/loop.json"}]})", "is nested more than 8 deep"},
-        {R"({"objects": [{"include": "../secret.json"}]})", "an include: \"../secret.json\" must be a relative path inside the scene folder"},
+        {R"({"objects": [{"include": "../secret.json"}]})",
+         "an include: \"../secret.json\" must be a relative path inside the scene folder"},
         {R"({"objects": [{"include": "/etc/passwd"}]})", "must be a relative path inside the scene folder"},
         {R"({"objects": [{"include": "parts//panel.json"}]})", "must be a relative path inside the scene folder"},
         {R"({"objects": [{"include": 3}]})", "an include: \"include\" must be a file name"},
@@ -126,13 +129,16 @@ TEST_F(ComposeTest, BadCompositionIsRefusedNamingEveryFileAndTheObject) {
         {R"({"objects": [{"repeat": "n", "from": 1, "to": 2, "each": {"name": "Twin"}}, {"name": "H", "components": [{"type": "Station", "lever": "Twin"}]}]})",
          "the name \"Twin\" is given to 2 objects"},
     };
-    for (auto& [text, expected] : cases) EXPECT_NE(error_of(text).find(expected), std::string::npos) << error_of(text) << "\n  wanted: " << expected;
+    for (auto& [text, expected] : cases)
+        EXPECT_NE(error_of(text).find(expected), std::string::npos) << error_of(text) << "\n  wanted: " << expected;
 }
 
 TEST_F(ComposeTest, RepeatsMultiplyButStayBounded) {
-    EXPECT_NE(error_of(R"({"objects": [{"repeat": "a", "from": 1, "to": 9999, "each": {"repeat": "b", "from": 1, "to": 9999, "each": {"name": "X{a}_{b}"}}}]})")
-                  .find("expands to more than"),
-              std::string::npos);
+    EXPECT_NE(
+        error_of(
+            R"({"objects": [{"repeat": "a", "from": 1, "to": 9999, "each": {"repeat": "b", "from": 1, "to": 9999, "each": {"name": "X{a}_{b}"}}}]})")
+            .find("expands to more than"),
+        std::string::npos);
 }
 
 // The scenes as they were written out by hand, and as first written with composition: both
@@ -160,7 +166,8 @@ bool same_value(const nlohmann::json& a, const nlohmann::json& b) {
     return a == b;
 }
 
-void expect_same_objects(const std::vector<engine::ObjectData>& before, const std::vector<engine::ObjectData>& after, const std::string& where) {
+void expect_same_objects(const std::vector<engine::ObjectData>& before, const std::vector<engine::ObjectData>& after,
+                         const std::string& where) {
     ASSERT_EQ(before.size(), after.size()) << where;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const auto &a = before[i], &b = after[i];
@@ -198,10 +205,12 @@ TEST_P(ComposedScenes, BuildTheSameObjectsAsWhenWrittenByHand) {
     const auto by_hand = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_by_hand";
     const std::string name = GetParam();
     auto before = engine::parse_scene(name, name + ".json", read(by_hand / (name + ".json")), w.registry, w.sprites);
-    auto after = engine::parse_scene(name, (composed / (name + ".json")).string(), read(composed / (name + ".json")), w.registry, w.sprites);
+    auto after =
+        engine::parse_scene(name, (composed / (name + ".json")).string(), read(composed / (name + ".json")), w.registry, w.sprites);
     expect_same_objects(before.objects, after.objects, name);
     ASSERT_EQ(before.templates.size(), after.templates.size());
-    for (std::size_t t = 0; t < before.templates.size(); ++t) expect_same_objects(before.templates[t].objects, after.templates[t].objects, name + " template");
+    for (std::size_t t = 0; t < before.templates.size(); ++t)
+        expect_same_objects(before.templates[t].objects, after.templates[t].objects, name + " template");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ComposedScenes, ::testing::Values("Scene1", "Scene2", "Main_Menu"));

@@ -39,8 +39,8 @@ TEST_P(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
                 if (operation.empty()) return;
                 const Object* t = target ? target.get() : &o;
                 ASSERT_NE(t, nullptr) << scene << ": \"" << o.name() << "\" " << field << " has no target";
-                EXPECT_TRUE(has_operation(*t, operation))
-                    << scene << ": \"" << o.name() << "\" " << field << " \"" << operation << "\" is not an operation of \"" << t->name() << "\"";
+                EXPECT_TRUE(has_operation(*t, operation)) << scene << ": \"" << o.name() << "\" " << field << " \"" << operation
+                                                          << "\" is not an operation of \"" << t->name() << "\"";
                 ++checked;
             };
             if (auto* b = o.get<SpriteButton>()) {

@@ -28,10 +28,18 @@ public:
     List<Vec3> points;
     List<Template> Flavourimages;
     static void describe(Table<Holder>& t) {
-        t.field("count", &Holder::count).field("speed", &Holder::speed).field("flag", &Holder::flag)
-            .field("target", &Holder::target).field("targets", &Holder::targets).field("picture", &Holder::picture)
-            .field("model", &Holder::model).field("curve", &Holder::curve).field("tint", &Holder::tint)
-            .field("sound", &Holder::sound).field("steps", &Holder::steps).field("points", &Holder::points)
+        t.field("count", &Holder::count)
+            .field("speed", &Holder::speed)
+            .field("flag", &Holder::flag)
+            .field("target", &Holder::target)
+            .field("targets", &Holder::targets)
+            .field("picture", &Holder::picture)
+            .field("model", &Holder::model)
+            .field("curve", &Holder::curve)
+            .field("tint", &Holder::tint)
+            .field("sound", &Holder::sound)
+            .field("steps", &Holder::steps)
+            .field("points", &Holder::points)
             .field("Flavourimages", &Holder::Flavourimages);
     }
 };
@@ -57,7 +65,8 @@ TEST_F(SceneFileTest, BadDataIsRefusedWithFileObjectAndField) {
     const std::string holder = R"({"objects": [{"name": "Other"}, {"name": "H", "components": [{"type": "Holder", )";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"objects": [)", "Bad.json: malformed JSON"},
-        {R"({"objects": [{"name": "H", "components": [{"type": "Nope"}]}]})", "Bad.json: object \"H\": component \"Nope\": unknown component"},
+        {R"({"objects": [{"name": "H", "components": [{"type": "Nope"}]}]})",
+         "Bad.json: object \"H\": component \"Nope\": unknown component"},
         {holder + R"("cuont": 1}]}]})", "Bad.json: object \"H\": component \"Holder\": field \"cuont\": unknown field"},
         {holder + R"("count": 1.5}]}]})", "Bad.json: object \"H\": component \"Holder\": field \"count\": must be a whole number"},
         {holder + R"("flag": 1}]}]})", "field \"flag\": must be true or false"},
@@ -181,7 +190,8 @@ TEST_F(SceneFileTest, NumbersBeyondTheirFieldAreRefusedNotWrapped) {
         {holder + R"("steps": [1, 1e39]}]}]})", "field \"steps\": must be a list of numbers from"},
         {holder + R"("points": [[1, 2], [3, 1e39]]}]}]})", "field \"points\": must be a list of lists of 2 or 3 numbers"},
         {holder + R"("tint": [1, 1e39, 0]}]}]})", "field \"tint\": must be a colour"},
-        {R"({"objects": [{"name": "H", "position": [1e39, 0]}]})", "object \"H\": field \"position\": must be a list of 2 or 3 numbers from"},
+        {R"({"objects": [{"name": "H", "position": [1e39, 0]}]})",
+         "object \"H\": field \"position\": must be a list of 2 or 3 numbers from"},
         {R"({"objects": [{"name": "H", "scale": [1, 1, -1e39]}]})", "object \"H\": field \"scale\": must be a list"},
     };
     for (auto& [json, expected] : cases) EXPECT_NE(error_of(json).find(expected), std::string::npos) << error_of(json);
@@ -210,7 +220,8 @@ TEST_F(SceneFileTest, SoundClipsMustBeRegularFilesInsideTheAssetsFolder) {
         {R"("sound/zero.wav")", "field \"sound\": no sound file \"sound/zero.wav\" in"},
         {R"("sound")", "field \"sound\": no sound file \"sound\" in"},
     };
-    for (auto& [clip, expected] : cases) EXPECT_NE(error_of(holder + clip + "}]}]}").find(expected), std::string::npos) << error_of(holder + clip + "}]}]}");
+    for (auto& [clip, expected] : cases)
+        EXPECT_NE(error_of(holder + clip + "}]}]}").find(expected), std::string::npos) << error_of(holder + clip + "}]}]}");
     EXPECT_EQ(error_of(holder + R"("sound/click.wav"}]}]})"), "no error");
     EXPECT_EQ(error_of(holder + R"("sound/link.wav"}]}]})"), "no error");
 }

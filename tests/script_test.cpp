@@ -15,13 +15,40 @@ ScriptResult parse(const std::string& text, std::vector<ScriptStep>& steps, doub
 
 TEST(ScriptParse, BadNumbersAreRefusedNamingTheLine) {
     const std::vector<std::string> bad = {
-        "frames 99999999999999999999", "frames 1.5", "frames 1e12", "frames 0x10", "frames -1", "frames 5184001",
-        "wait 1e9", "wait 1e300", "wait -1", "wait nan", "wait inf", "wait 86400.5", std::string("wait 1\0junk", 11),
-        "down 1e39 5", "move 5 -1e39", "move 5 1e7", "move 1,5 2",
-        "send Play Play 99999999999", "send Play Play -2147483649", "send Play Play 1e5", "send Play Play 1.0",
-        "expect scene.index 1 -0.5", "expect scene.index 1 tolerance",
-        "at", "at -1", "at 5184001", "at 1.5", "at 5 tap Play", "at 5 down Play", "at 5 frames 3", "at 5 key back",
-        "setting sounds", "setting sounds 1.5", "setting sounds 99999999999",
+        "frames 99999999999999999999",
+        "frames 1.5",
+        "frames 1e12",
+        "frames 0x10",
+        "frames -1",
+        "frames 5184001",
+        "wait 1e9",
+        "wait 1e300",
+        "wait -1",
+        "wait nan",
+        "wait inf",
+        "wait 86400.5",
+        std::string("wait 1\0junk", 11),
+        "down 1e39 5",
+        "move 5 -1e39",
+        "move 5 1e7",
+        "move 1,5 2",
+        "send Play Play 99999999999",
+        "send Play Play -2147483649",
+        "send Play Play 1e5",
+        "send Play Play 1.0",
+        "expect scene.index 1 -0.5",
+        "expect scene.index 1 tolerance",
+        "at",
+        "at -1",
+        "at 5184001",
+        "at 1.5",
+        "at 5 tap Play",
+        "at 5 down Play",
+        "at 5 frames 3",
+        "at 5 key back",
+        "setting sounds",
+        "setting sounds 1.5",
+        "setting sounds 99999999999",
     };
     for (auto& line : bad) {
         std::vector<ScriptStep> steps;
@@ -35,12 +62,13 @@ TEST(ScriptParse, GoodNumbersAreReadAsWritten) {
     std::vector<ScriptStep> steps;
     ASSERT_EQ(parse("wait 0.4\nwait 1e-50\nwait 86400\nframes 5184000\ndown 1e-50 5\nmove -12.5 1080\n"
                     "send Play Play -2147483648\nsend Play Play 2147483647\nexpect objects.99999999999999999999 x 0.5",
-                    steps).exit_code,
+                    steps)
+                  .exit_code,
               0);
     ASSERT_EQ(steps.size(), 9u);
-    EXPECT_EQ(steps[0].frames, 24);        // 0.4 s at 60 frames a second, exactly
+    EXPECT_EQ(steps[0].frames, 24);  // 0.4 s at 60 frames a second, exactly
     EXPECT_EQ(steps[1].frames, 0);
-    EXPECT_EQ(steps[2].frames, 5184000);   // a day is the longest step
+    EXPECT_EQ(steps[2].frames, 5184000);  // a day is the longest step
     EXPECT_EQ(steps[3].frames, 5184000);
     EXPECT_FLOAT_EQ(static_cast<float>(steps[4].x), 0.0f);
     EXPECT_DOUBLE_EQ(steps[5].x, -12.5);

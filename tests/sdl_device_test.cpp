@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
@@ -31,9 +31,9 @@ TEST(Letterbox, KeepsTheReferenceScreenWholeAndMapsPointsBothWays) {
     struct Case {
         float w, h, scale, left, top;
     } cases[] = {
-        {1280, 720, 2.0f / 3, 0, 0},    // the default window
-        {1920, 1440, 1, 0, 180},        // taller: bars above and below
-        {2560, 1080, 1, 320, 0},        // wider: bars left and right
+        {1280, 720, 2.0f / 3, 0, 0},  // the default window
+        {1920, 1440, 1, 0, 180},      // taller: bars above and below
+        {2560, 1080, 1, 320, 0},      // wider: bars left and right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -65,9 +65,7 @@ protected:
         canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, assets_, "font/Quicksand.ttf");
         ASSERT_TRUE(canvas_->ready());
     }
-    void TearDown() override {
-        canvas_.reset();
-    }
+    void TearDown() override { canvas_.reset(); }
     static DrawItem square() {
         DrawItem d;
         d.sprite = 0;
@@ -199,19 +197,19 @@ TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
     } cases[] = {
         {"a veil", R"(<rect width="160" height="90" fill="#1B1C2E" opacity="0.5"/>)", 160, 90, kStepsPerDoubling, true},
         // 1358 x 764 is not quite 16:9, so the last row is only partly covered.
-        {"a veil at a rung of another shape", R"(<rect width="1920" height="1080" fill="#1B1C2E" opacity="0.5"/>)", 1920, 1080, -2,
-         true},
-        {"a spot inside", R"(<rect width="160" height="90" fill="#1B1C2E"/><rect x="70" y="40" width="4" height="4" fill="#FFFFFF"/>)",
-         160, 90, kStepsPerDoubling, false},
-        {"a border of another colour", R"(<rect width="160" height="90" fill="#FFFFFF"/><rect x="1" y="1" width="158" height="88" fill="#1B1C2E"/>)",
-         160, 90, kStepsPerDoubling, false},
+        {"a veil at a rung of another shape", R"(<rect width="1920" height="1080" fill="#1B1C2E" opacity="0.5"/>)", 1920, 1080, -2, true},
+        {"a spot inside", R"(<rect width="160" height="90" fill="#1B1C2E"/><rect x="70" y="40" width="4" height="4" fill="#FFFFFF"/>)", 160,
+         90, kStepsPerDoubling, false},
+        {"a border of another colour",
+         R"(<rect width="160" height="90" fill="#FFFFFF"/><rect x="1" y="1" width="158" height="88" fill="#1B1C2E"/>)", 160, 90,
+         kStepsPerDoubling, false},
         {"a half-covered view", R"(<rect width="80" height="90" fill="#1B1C2E"/>)", 160, 90, kStepsPerDoubling, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = std::string(c.name) + ".svg";
         std::ofstream(dir / file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << c.width << "\" height=\"" << c.height
-                            << "\" viewBox=\"0 0 " << c.width << " " << c.height << "\">" << c.body << "</svg>";
+                                  << "\" viewBox=\"0 0 " << c.width << " " << c.height << "\">" << c.body << "</svg>";
         engine::SpriteInfo info{c.name, file, c.width, c.height, true};
         SDL_Surface* s = rasterise(assets, info, c.step, c.width, c.height);
         ASSERT_NE(s, nullptr) << SDL_GetError();
@@ -257,7 +255,7 @@ TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
     list.items = {missing};
     tall.draw(list);
     EXPECT_EQ(tall.pixel(100, 100), 0xFF0000FFu);
-    EXPECT_NE(tall.pixel(100, 10), 0xFF0000FFu);   // 200 x 112.5 screen, bars above and below
+    EXPECT_NE(tall.pixel(100, 10), 0xFF0000FFu);  // 200 x 112.5 screen, bars above and below
     EXPECT_NE(tall.pixel(100, 190), 0xFF0000FFu);
 }
 
@@ -318,8 +316,10 @@ TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
     ASSERT_NE(folder, nullptr) << SDL_GetError();
     EXPECT_EQ(fs::path(folder) / "settings.json", engine::SettingsStore::default_file());
     SDL_free(folder);
-    if (before) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

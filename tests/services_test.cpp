@@ -59,7 +59,7 @@ TEST(Services, TwoWorldsAliveAtOnceEachReachOnlyTheirOwn) {
     auto& nb = b.object("N").need<Neighbour>();
     EXPECT_TRUE(na.partner_found);
     EXPECT_FALSE(nb.partner_found);
-    EXPECT_NE(na.drawn, nb.drawn);  // the same seed, drawn 40 and 10 times
+    EXPECT_NE(na.drawn, nb.drawn);                     // the same seed, drawn 40 and 10 times
     EXPECT_NEAR(a.object("N").position().x, 5, 1e-4);  // a's tween ran in a's frames only
     EXPECT_LT(b.object("N").position().x, 5);
     EXPECT_EQ(na.pings, 1);

@@ -43,7 +43,8 @@ TEST_F(SettingsTest, MissingKeysReadZeroAndWritesSurviveARestart) {
 }
 
 TEST_F(SettingsTest, DamagedFilesAreLoggedAndReadAsEmpty) {
-    for (const char* damage : {"{\"sounds\": 1", "[1, 2]", "\x01\x02\xff", "{\"sounds\": \"on\", \"RateUs\": 99999999999, \"escbtn\": 1}"}) {
+    for (const char* damage :
+         {"{\"sounds\": 1", "[1, 2]", "\x01\x02\xff", "{\"sounds\": \"on\", \"RateUs\": 99999999999, \"escbtn\": 1}"}) {
         fs::create_directories(file.parent_path());
         std::ofstream(file) << damage;
         log.clear();
@@ -94,7 +95,11 @@ TEST_F(SettingsTest, WhatCannotBeReadIsKeptBesideTheFileBeforeTheFirstWrite) {
 TEST_F(SettingsTest, AWriteThatChangesNothingLeavesTheFileAlone) {
     SettingsStore s(file, log);
     s.write_int("sounds", 1);
-    const auto inode = [&] { struct stat st {}; ::stat(file.c_str(), &st); return st.st_ino; };
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
     const auto first = inode();
     s.write_int("sounds", 1);
     EXPECT_EQ(inode(), first);

@@ -11,8 +11,8 @@ class SplashHelpersTest : public ::testing::Test {
 protected:
     Object& start_with(const std::string& component_json, Vec3 position = {5, 6, 7}, Vec3 scale = {2, 3, 4}, Vec3 rotation = {10, 20, 30}) {
         auto v = [](Vec3 p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + "]"; };
-        w.add_scene("One", R"({"objects": [{"name": "O", "position": )" + v(position) + R"(, "scale": )" + v(scale) +
-                               R"(, "rotation": )" + v(rotation) + R"(, "components": [)" + component_json + "]}]}");
+        w.add_scene("One", R"({"objects": [{"name": "O", "position": )" + v(position) + R"(, "scale": )" + v(scale) + R"(, "rotation": )" +
+                               v(rotation) + R"(, "components": [)" + component_json + "]}]}");
         w.start();
         return w.object("O");
     }

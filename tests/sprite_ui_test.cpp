@@ -23,7 +23,11 @@ public:
     void Other() { heard.push_back("other"); }
     void Pick(int n) { heard.push_back("pick " + std::to_string(n)); }
     static void describe(Table<Receiver>& t) {
-        t.op("Down", &Receiver::Down).op("Up", &Receiver::Up).op("Click", &Receiver::Click).op("Other", &Receiver::Other).op("Pick", &Receiver::Pick);
+        t.op("Down", &Receiver::Down)
+            .op("Up", &Receiver::Up)
+            .op("Click", &Receiver::Click)
+            .op("Other", &Receiver::Other)
+            .op("Pick", &Receiver::Pick);
     }
 };
 
@@ -135,7 +139,7 @@ TEST(UIImageTest, FillIsClampedToZeroToOne) {
 TEST(UIImageTest, TheFillRunsOverItsRangeOfThePicture) {
     // {fill, range from, range to, part drawn}: a glass's inside from its foot to its rim.
     const float cases[][4] = {{0, 0.3f, 0.8f, 0.3f}, {0.5f, 0.3f, 0.8f, 0.55f}, {1, 0.3f, 0.8f, 0.8f}, {1.4f, 0.3f, 0.8f, 0.8f},
-                              {0.5f, 0, 1, 0.5f}, {1, 0.5f, 3, 1}, {0.5f, NAN, 1, 0}};
+                              {0.5f, 0, 1, 0.5f},    {1, 0.5f, 3, 1},           {0.5f, NAN, 1, 0}};
     UIImage image;
     for (auto [fill, from, to, drawn] : cases) {
         image.set_fill(fill);

@@ -12,11 +12,11 @@ namespace fc {
 namespace {
 
 struct Choice {
-    const char* component;   // Glass_Selection or Cap_Selection
+    const char* component;  // Glass_Selection or Cap_Selection
     const char* operation;
     const char* holder;
     const char* sound;
-    const char* particle;    // the glass choice plays its own number, the cap choice the glass's (14)
+    const char* particle;  // the glass choice plays its own number, the cap choice the glass's (14)
 };
 
 constexpr Choice kGlass{"Glass_Selection", "Glass_1", "glass_p", "Glass_Click", "Particle_2"};
@@ -24,7 +24,7 @@ constexpr Choice kCap{"Cap_Selection", "Select_Cap", "cap_p", "Cap_Click", "Part
 
 struct Case {
     Choice choice;
-    std::string missing;     // the one object left out of the scene
+    std::string missing;  // the one object left out of the scene
     bool under_holder;
     bool shape_set;
     bool sound_played;
@@ -34,8 +34,9 @@ struct Case {
 std::string scene_without(const Choice& c, const std::string& missing) {
     const bool glass = std::string(c.component) == "Glass_Selection";
     std::string objects = R"({"name": "Main Camera", "components": [{"type": "Camera"}]},
-        {"name": "Logic", "components": [{"type": ")" + std::string(c.component) + R"(", ")" +
-                          (glass ? "Glass" : "Cap") + R"(": "Copy", "Next": "Next", ")" + (glass ? "glass_sp" : "cap_sp") +
+        {"name": "Logic", "components": [{"type": ")" +
+                          std::string(c.component) + R"(", ")" + (glass ? "Glass" : "Cap") + R"(": "Copy", "Next": "Next", ")" +
+                          (glass ? "glass_sp" : "cap_sp") +
                           R"(": ["glass_1", "glass_2"]}]},
         {"name": "Next", "position": [11, 0], "components": [{"type": "SpriteRenderer"}]})";
     auto add = [&](const std::string& name, const std::string& components) {
@@ -82,14 +83,10 @@ TEST_P(ChoiceWithMissingObject, StopsThereAndTakesTheNextTapAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     GlassAndCap, ChoiceWithMissingObject,
-    ::testing::Values(Case{kGlass, "", true, true, true, true},
-                      Case{kGlass, "glass_p", false, false, false, false},
-                      Case{kGlass, "Glass_Click", true, false, false, false},
-                      Case{kGlass, "Particle_2", true, true, true, false},
-                      Case{kCap, "", true, true, true, true},
-                      Case{kCap, "cap_p", false, false, false, false},
-                      Case{kCap, "Cap_Click", true, false, false, false},
-                      Case{kCap, "Particle_14", true, true, true, false}),
+    ::testing::Values(Case{kGlass, "", true, true, true, true}, Case{kGlass, "glass_p", false, false, false, false},
+                      Case{kGlass, "Glass_Click", true, false, false, false}, Case{kGlass, "Particle_2", true, true, true, false},
+                      Case{kCap, "", true, true, true, true}, Case{kCap, "cap_p", false, false, false, false},
+                      Case{kCap, "Cap_Click", true, false, false, false}, Case{kCap, "Particle_14", true, true, true, false}),
     [](const ::testing::TestParamInfo<Case>& info) {
         return std::string(info.param.choice.component) + "_without_" + (info.param.missing.empty() ? "nothing" : info.param.missing);
     });

@@ -69,8 +69,8 @@ TEST_F(TweenTest, ContainerSlidesInThenBackOut) {
         float x;
         int tweens;  // the 0.1 s move is gone from the first frame on
     };
-    const Check checks[] = {{1, 2358 - 858 / 60.0f, 2}, {6, 2358 - 858 * 0.1f, 2}, {30, 1929, 2}, {60, 1500, 1},
-                            {90, 1929, 1},              {120, 2358, 0},            {150, 2358, 0}};
+    const Check checks[] = {
+        {1, 2358 - 858 / 60.0f, 2}, {6, 2358 - 858 * 0.1f, 2}, {30, 1929, 2}, {60, 1500, 1}, {90, 1929, 1}, {120, 2358, 0}, {150, 2358, 0}};
     int at = 0;
     for (const Check& c : checks) {
         w.frames(c.frame - at);
@@ -88,9 +88,7 @@ TEST_F(TweenTest, StartValueIsTakenAfterTheDelay) {
         float at_start, halfway, at_end;
     };
     // The object stands at 0, is moved to 10 during the 0.5 s delay; the tweens name 20.
-    const Case cases[] = {{"to", tween::move_to, 10, 15, 20},
-                          {"from", tween::move_from, 20, 15, 10},
-                          {"by", tween::move_by, 10, 20, 30}};
+    const Case cases[] = {{"to", tween::move_to, 10, 15, 20}, {"from", tween::move_from, 20, 15, 10}, {"by", tween::move_by, 10, 20, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ObjectRef holder = ref("Holder");
@@ -163,7 +161,7 @@ TEST_F(TweenTest, LoopKindsRestartReturnAndCount) {
 TEST_F(TweenTest, SpeedGivesTheDuration) {
     const ObjectRef holder = ref("Holder");
     holder->set_local_position({0, 0, 0});
-    tween::move_to(holder, {.x = 30}, {.speed = 10, .ease = Ease::linear, .space = Space::local});   // 3 s
+    tween::move_to(holder, {.x = 30}, {.speed = 10, .ease = Ease::linear, .space = Space::local});  // 3 s
     tween::rotate_by(holder, {.z = -360}, {.speed = 90, .ease = Ease::linear});                     // 4 s
     w.frames(90);
     EXPECT_NEAR(holder->local_position().x, 15, 1e-3f);

@@ -28,12 +28,16 @@ fs::path settings_file(const Options& options) {
 
 static nlohmann::json play_state() {
     auto& g = GameManager::Instance();
-    return {{"Glass_Shape", g.Glass_Shape}, {"Cap_Shape", g.Cap_Shape}, {"Flavour", g.Flavour},
-            {"Fruits_Sel", g.Fruits_Sel}, {"Sticker_Sel", g.Sticker_Sel}, {"Stra_Sel", g.Stra_Sel},
-            {"Check_Canvas", g.Check_Canvas}, {"b_isPartical_start", g.b_isPartical_start}, {"FillAmount1", g.FillAmount1}};
+    return {{"Glass_Shape", g.Glass_Shape},   {"Cap_Shape", g.Cap_Shape},
+            {"Flavour", g.Flavour},           {"Fruits_Sel", g.Fruits_Sel},
+            {"Sticker_Sel", g.Sticker_Sel},   {"Stra_Sel", g.Stra_Sel},
+            {"Check_Canvas", g.Check_Canvas}, {"b_isPartical_start", g.b_isPartical_start},
+            {"FillAmount1", g.FillAmount1}};
 }
 
-fs::path assets_folder(const Options& options) { return options.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options.assets); }
+fs::path assets_folder(const Options& options) {
+    return options.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options.assets);
+}
 
 Game::Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device)
     : options_(options), scenes_(registry_, sprites_) {
@@ -60,8 +64,8 @@ Game::Game(const Options& options, const engine::AssetReader& assets, engine::De
     gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, sprites_, options_.parental_gate && FROSTCUP_PARENTAL_GATE);
     world_->add_system(gate_.get());
     dump_.add_top_part([g = gate_.get()](nlohmann::json& d) { d["gate"] = g->state(); });
-    album_ = std::make_unique<engine::PhotoAlbum>(*world_, sprites_,
-                                                  options_.photos.empty() ? engine::PhotoAlbum::default_folder() : fs::path(options_.photos));
+    album_ = std::make_unique<engine::PhotoAlbum>(
+        *world_, sprites_, options_.photos.empty() ? engine::PhotoAlbum::default_folder() : fs::path(options_.photos));
     world_->add_system(album_.get());
     dump_.add_top_part([a = album_.get()](nlohmann::json& d) { d["photos"] = a->photos(); });
 }

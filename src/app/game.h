@@ -32,7 +32,7 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game() override;
 
-    void start();                         // builds the first scene
+    void start();  // builds the first scene
     // The whole run: the --script on the fixed clock, or else frames until the game quits or
     // the device closes; on the device's clock where it has one, and headless runs end after
     // --quit-after or 10 minutes of game time. Returns the exit code.
@@ -56,9 +56,9 @@ public:
     }
     // The device's drawing of photos; without one, photos fail with a line in the log.
     void set_photo_writer(engine::PhotoAlbum::Writer writer) { album_->set_writer(std::move(writer)); }
-    engine::AudioSystem& audio() { return systems_->audio; }   // the device hands its AudioOutput here
+    engine::AudioSystem& audio() { return systems_->audio; }                    // the device hands its AudioOutput here
     void time_frames(engine::FrameTimes* times) { loop_->time_frames(times); }  // each shown frame's phases
-    engine::DrawList draw_list() const;                 // what the current frame shows
+    engine::DrawList draw_list() const;                                         // what the current frame shows
     const Options& options() const { return options_; }
 
 private:
@@ -78,8 +78,8 @@ private:
 };
 
 std::string default_assets_dir();
-std::filesystem::path assets_folder(const Options& options);  // --assets, or the build's assets folder
+std::filesystem::path assets_folder(const Options& options);    // --assets, or the build's assets folder
 inline constexpr const char* kFontFile = "font/Quicksand.ttf";  // in the assets
-std::filesystem::path settings_file(const Options& options);  // --settings, or the preferences folder's file
+std::filesystem::path settings_file(const Options& options);    // --settings, or the preferences folder's file
 
 }  // namespace fc

@@ -129,7 +129,8 @@ void Monkey::watch(bool way_on, MonkeyResult& result) {
     }
     if (!reported_no_way_ && static_cast<double>(now - way_on_since_) > limits_.no_control_seconds * fps) {
         reported_no_way_ = true;
-        add(result, "stuck", "nothing on the screen could be pressed for " + std::to_string(static_cast<long>(limits_.no_control_seconds)) + " s");
+        add(result, "stuck",
+            "nothing on the screen could be pressed for " + std::to_string(static_cast<long>(limits_.no_control_seconds)) + " s");
     }
     if (!reported_one_scene_ && static_cast<double>(now - scene_since_) > limits_.one_scene_seconds * fps) {
         reported_one_scene_ = true;
@@ -182,8 +183,8 @@ MonkeyResult Monkey::play(long events) {
     if (objects_end - objects_start > limits_.object_growth)
         add(result, "memory", "live objects grew from " + std::to_string(objects_start) + " to " + std::to_string(objects_end));
     if (memory_start > 0 && memory_end - memory_start > limits_.memory_growth_kib)
-        add(result, "memory", "resident memory grew from " + std::to_string(memory_start / 1024) + " MiB to " +
-                                  std::to_string(memory_end / 1024) + " MiB");
+        add(result, "memory",
+            "resident memory grew from " + std::to_string(memory_start / 1024) + " MiB to " + std::to_string(memory_end / 1024) + " MiB");
     return result;
 }
 

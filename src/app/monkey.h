@@ -15,31 +15,31 @@
 namespace fc {
 
 struct MonkeyFinding {
-    long event = 0;      // counted from 1
+    long event = 0;  // counted from 1
     std::string scene;
-    std::string kind;    // "error", "stuck", "memory" or "script"
+    std::string kind;  // "error", "stuck", "memory" or "script"
     std::string text;
-    long times = 1;      // for error lines: how often the same line came
+    long times = 1;  // for error lines: how often the same line came
 };
 
 struct MonkeyResult {
     long events = 0;
     std::uint64_t frames = 0;
     long scene_changes = 0;
-    std::map<std::string, long> visits;        // how often each scene was entered
+    std::map<std::string, long> visits;  // how often each scene was entered
     long quits = 0;
-    long objects_low = 0, objects_high = 0;   // live objects seen, after the first scene
+    long objects_low = 0, objects_high = 0;  // live objects seen, after the first scene
     long memory_low_kib = 0, memory_high_kib = 0;
-    long last_finding_event = 0;               // the events up to here replay every finding
+    long last_finding_event = 0;  // the events up to here replay every finding
     std::vector<MonkeyFinding> findings;
 };
 
 // What the monkey counts as stuck or grown; tests shorten the stretches.
 struct MonkeyLimits {
-    double no_control_seconds = 60;       // nothing on the screen could be pressed
-    double one_scene_seconds = 30 * 60;   // the scene never changed although the monkey played on
-    long object_growth = 400;             // more live objects at the end than at the start
-    long memory_growth_kib = 96 * 1024;   // resident memory, end against start
+    double no_control_seconds = 60;      // nothing on the screen could be pressed
+    double one_scene_seconds = 30 * 60;  // the scene never changed although the monkey played on
+    long object_growth = 400;            // more live objects at the end than at the start
+    long memory_growth_kib = 96 * 1024;  // resident memory, end against start
 };
 
 class Monkey {
@@ -56,7 +56,7 @@ private:
     struct Control {
         int x, y;
     };
-    std::uint64_t next();                       // splitmix64: the same events for a seed on every compiler
+    std::uint64_t next();  // splitmix64: the same events for a seed on every compiler
     long below(long n) { return static_cast<long>(next() % static_cast<std::uint64_t>(n)); }
     std::vector<Control> reachable_controls() const;
     std::vector<std::string> choose(const std::vector<Control>& controls);

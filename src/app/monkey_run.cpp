@@ -40,7 +40,8 @@ void print_findings(const MonkeyResult& r, std::ostream& out) {
 }  // namespace
 
 int run_monkey(Options options) {
-    const std::string script_file = options.monkey_script.empty() ? "monkey-" + std::to_string(options.seed) + ".script" : options.monkey_script;
+    const std::string script_file =
+        options.monkey_script.empty() ? "monkey-" + std::to_string(options.seed) + ".script" : options.monkey_script;
     // The monkey starts from empty settings, as a replay will, and leaves the player's alone.
     // Its photos go to a folder of its own, removed with the fresh settings at the end.
     const fs::path own = fs::temp_directory_path() / ("frostcup-monkey-" + std::to_string(::getpid()));
@@ -54,8 +55,8 @@ int run_monkey(Options options) {
         return 2;
     }
     const std::string replay = replay_command(options, script_file);
-    script << "# The monkey's events, seed " << options.seed << ". Replay them on a settings file that does not exist yet:\n#   "
-           << replay << "\n";
+    script << "# The monkey's events, seed " << options.seed << ". Replay them on a settings file that does not exist yet:\n#   " << replay
+           << "\n";
 
     device::HeadlessDevice device;
     const engine::FolderAssets assets(assets_folder(options));
@@ -68,8 +69,8 @@ int run_monkey(Options options) {
     });
     game.start();
     Monkey monkey(game, options.seed, script);
-    report_crashes(monkey, (" with seed " + std::to_string(options.seed) + "\nmonkey: the events up to the crash are in " +
-                           script_file + "\nmonkey: replay: " + replay + "\n"));
+    report_crashes(monkey, (" with seed " + std::to_string(options.seed) + "\nmonkey: the events up to the crash are in " + script_file +
+                            "\nmonkey: replay: " + replay + "\n"));
 
     const auto began = std::chrono::steady_clock::now();
     const MonkeyResult r = monkey.play(options.monkey_events);
@@ -80,10 +81,10 @@ int run_monkey(Options options) {
 
     std::ostream& out = r.findings.empty() ? std::cout : std::cerr;
     out << "monkey: seed " << options.seed << ": " << r.events << " events, " << r.frames << " frames ("
-        << static_cast<long>(static_cast<double>(r.frames) / options.fps / 60) << " minutes of game time) in "
-        << static_cast<long>(seconds) << " s; " << r.scene_changes << " scene changes, " << r.quits << " quits; live objects "
-        << r.objects_low << " to " << r.objects_high << ", resident memory " << r.memory_low_kib / 1024 << " to "
-        << r.memory_high_kib / 1024 << " MiB\nmonkey: scenes entered:";
+        << static_cast<long>(static_cast<double>(r.frames) / options.fps / 60) << " minutes of game time) in " << static_cast<long>(seconds)
+        << " s; " << r.scene_changes << " scene changes, " << r.quits << " quits; live objects " << r.objects_low << " to "
+        << r.objects_high << ", resident memory " << r.memory_low_kib / 1024 << " to " << r.memory_high_kib / 1024
+        << " MiB\nmonkey: scenes entered:";
     for (const auto& [scene, times] : r.visits) out << " " << scene << " " << times;
     out << "\n";
     if (r.findings.empty()) {

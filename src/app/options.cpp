@@ -18,37 +18,54 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) { error = std::string(a) + " needs a value"; return false; }
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
             out = argv[++i];
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--log") o.log = true;
-        else if (a == "--no-parental-gate") o.parental_gate = false;
-        else if (a == "--script") { if (!value(o.script)) return false; }
-        else if (a == "--settings") { if (!value(o.settings)) return false; }
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--assets") { if (!value(o.assets)) return false; }
-        else if (a == "--dump-on-exit") { if (!value(o.dump_on_exit)) return false; }
-        else if (a == "--monkey-script") { if (!value(o.monkey_script)) return false; }
-        else if (a == "--record") { if (!value(o.record)) return false; }
-        else if (a == "--monkey") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--log")
+            o.log = true;
+        else if (a == "--no-parental-gate")
+            o.parental_gate = false;
+        else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--settings") {
+            if (!value(o.settings)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return false;
+        } else if (a == "--dump-on-exit") {
+            if (!value(o.dump_on_exit)) return false;
+        } else if (a == "--monkey-script") {
+            if (!value(o.monkey_script)) return false;
+        } else if (a == "--record") {
+            if (!value(o.record)) return false;
+        } else if (a == "--monkey") {
             if (!value(v)) return false;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.monkey_events);
             if (ec != std::errc() || p != v.data() + v.size() || o.monkey_events < 1 || o.monkey_events > 1000000000L) {
                 error = "--monkey needs a whole number of events from 1 to 1000000000";
                 return false;
             }
-        }
-        else if (a == "--frame-times") { if (!value(o.frame_times)) return false; }
-        else if (a == "--photos") { if (!value(o.photos)) return false; }
-        else if (a == "--filling") {
+        } else if (a == "--frame-times") {
+            if (!value(o.frame_times)) return false;
+        } else if (a == "--photos") {
+            if (!value(o.photos)) return false;
+        } else if (a == "--filling") {
             if (!value(o.filling)) return false;
-            if (o.filling != "frames" && o.filling != "particles") { error = "--filling needs frames or particles"; return false; }
-        }
-        else if (a == "--fps" || a == "--seed") {
+            if (o.filling != "frames" && o.filling != "particles") {
+                error = "--filling needs frames or particles";
+                return false;
+            }
+        } else if (a == "--fps" || a == "--seed") {
             if (!value(v)) return false;
             long n = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -56,12 +73,18 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 error = std::string(a) + " needs a whole number" + (a == "--fps" ? " from 1 to 1000" : "");
                 return false;
             }
-            if (a == "--fps") o.fps = static_cast<int>(n); else o.seed = static_cast<unsigned>(n);
+            if (a == "--fps")
+                o.fps = static_cast<int>(n);
+            else
+                o.seed = static_cast<unsigned>(n);
         } else if (a == "--quit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
             double s = std::strtod(v.c_str(), &end);
-            if (!end || *end || !std::isfinite(s) || s < 0) { error = "--quit-after needs seconds"; return false; }
+            if (!end || *end || !std::isfinite(s) || s < 0) {
+                error = "--quit-after needs seconds";
+                return false;
+            }
             o.quit_after = s;
         } else {
             error = "unknown option " + std::string(a);

@@ -43,8 +43,10 @@ Recorder::Recorder(Game& game, const std::string& file) : game_(game), out_(file
          << (o.filling == "frames" ? "" : " --filling " + o.filling) << " --settings NEW_FILE --photos NEW_FOLDER --script " << file
          << "\n";
     for (const auto& [key, value] : game.world().services().settings().values()) {
-        if (plain_word(key)) out_ << "setting " << key << " " << value << "\n";
-        else out_ << "# a stored setting whose name a script cannot carry was left out\n";
+        if (plain_word(key))
+            out_ << "setting " << key << " " << value << "\n";
+        else
+            out_ << "# a stored setting whose name a script cannot carry was left out\n";
     }
     out_.flush();
     game.input().set_observer([this](const engine::InputSystem::Event& e) {

@@ -18,7 +18,7 @@ public:
     bool b_isPartical_start = false;
     float FillAmount1 = 0.0f;
 
-    static void reset_for_tests();   // a fresh record, as at the start of a new run
+    static void reset_for_tests();  // a fresh record, as at the start of a new run
 
 private:
     static GameManager* instance;

@@ -80,8 +80,10 @@ void Animation::advance_one_way(float before) {
     const float t = timed && time_ < period - 1e-4f ? std::clamp(time_ / period, 0.0f, 1.0f) : 1.0f;
     const Vec3 now{engine::ease_between(ease, start_.x, to.x, t), engine::ease_between(ease, start_.y, to.y, t),
                    engine::ease_between(ease, start_.z, to.z, t)};
-    if (clip == AnimationClip::fill_to) o.need<UIImage>().set_fill(now.x);
-    else o.set_scale(now);
+    if (clip == AnimationClip::fill_to)
+        o.need<UIImage>().set_fill(now.x);
+    else
+        o.set_scale(now);
     if (t < 1) return;
     arrived_ = true;
     time_ = timed ? period : before;

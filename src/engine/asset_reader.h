@@ -15,7 +15,7 @@ public:
     virtual ~AssetReader() = default;
     virtual std::optional<std::string> read(const std::string& path) const = 0;  // the whole file; nullopt when it cannot be read
     virtual std::vector<std::string> list(const std::string& folder) const = 0;  // names of the files directly in it, sorted
-    virtual std::string where(const std::string& path) const = 0;               // the path as error lines name it
+    virtual std::string where(const std::string& path) const = 0;                // the path as error lines name it
     virtual bool is_file(const std::string& path) const { return read(path).has_value(); }  // a file read() would read
 };
 

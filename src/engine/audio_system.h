@@ -21,14 +21,14 @@ public:
 
     void set_output(AudioOutput* output);  // nullptr: silent; the new output hears the volume at once
     AudioOutput& output() const { return *output_; }
-    void set_volume(float volume);         // clamped to 0..1, passed on at once
+    void set_volume(float volume);  // clamped to 0..1, passed on at once
     float volume() const { return volume_; }
 
     float clip_length(const std::string& clip);  // seconds; 0, with one error line, when unreadable
 
     void play(AudioSource& source);
     void stop(AudioSource& source);
-    void advance(float frame_time) override;     // ends the clips whose length has passed
+    void advance(float frame_time) override;  // ends the clips whose length has passed
     void object_destroyed(ObjectId id) override;
 
 private:

@@ -17,9 +17,9 @@ public:
 
     // The frame loop's calls, once a frame in this order.
     virtual bool pump(InputSystem& /*input*/) { return true; }  // every waiting event; false once the window was closed
-    virtual bool shows_frames() const { return false; }        // whether present() wants a draw list
+    virtual bool shows_frames() const { return false; }         // whether present() wants a draw list
     virtual void present(const DrawList& /*list*/, bool /*cursor_visible*/) {}
-    virtual float pace(float planned) { return planned; }      // waits out the frame; the real seconds it took
+    virtual float pace(float planned) { return planned; }  // waits out the frame; the real seconds it took
 };
 
 }  // namespace fc::engine

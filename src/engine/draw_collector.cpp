@@ -16,9 +16,9 @@ constexpr float kScreenW = 1920, kScreenH = 1080;
 // How one object's units land on the reference screen.
 struct Space {
     bool canvas = false;
-    float sx = 1, sy = 1;     // reference pixels per unit
-    float ox = 0, oy = 0;     // where the unit origin lands
-    float natural = 1;        // units per natural picture pixel
+    float sx = 1, sy = 1;  // reference pixels per unit
+    float ox = 0, oy = 0;  // where the unit origin lands
+    float natural = 1;     // units per natural picture pixel
 
     Vec2 point(Vec3 p) const { return {ox + p.x * sx, oy + p.y * sy}; }
 };

@@ -13,15 +13,15 @@ enum class FillDirection : int { left_to_right = 0, bottom_to_top = 1, right_to_
 
 struct DrawItem {
     enum class Kind { sprite, text } kind = Kind::sprite;
-    int sprite = -1;            // SpriteCatalogue id (kind sprite)
-    float x = 0, y = 0;         // centre, reference pixels
+    int sprite = -1;              // SpriteCatalogue id (kind sprite)
+    float x = 0, y = 0;           // centre, reference pixels
     float width = 0, height = 0;  // reference pixels; negative flips
-    float rotation = 0;         // degrees, counter-clockwise
-    Color tint{};               // multiplies the picture; a is the opacity
-    float fill = 1;             // 0..1: the part of the picture that shows
+    float rotation = 0;           // degrees, counter-clockwise
+    Color tint{};                 // multiplies the picture; a is the opacity
+    float fill = 1;               // 0..1: the part of the picture that shows
     FillDirection fill_direction = FillDirection::left_to_right;
-    std::string text;           // kind text, drawn with the game's font
-    float font_size = 48;       // reference pixels
+    std::string text;      // kind text, drawn with the game's font
+    float font_size = 48;  // reference pixels
 };
 
 struct DrawList {

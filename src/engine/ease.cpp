@@ -83,8 +83,7 @@ constexpr auto kLoopNames = names_of(kLoopTable);
 constexpr char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equals_ignore_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Hand-written data is usually spelled right, so try the exact match first;
@@ -140,9 +139,7 @@ float out_elastic(float t, float period) {
 
 // Overshoots to about 1.21 near t=0.25 and settles with two visible wobbles;
 // the (1 - t) factor pins the end to exactly 1 so chained tweens don't jump.
-float spring_curve(float t) {
-    return 1.0f - std::exp(-5.0f * t) * std::cos(4.0f * kPi * t) * (1.0f - t);
-}
+float spring_curve(float t) { return 1.0f - std::exp(-5.0f * t) * std::cos(4.0f * kPi * t) * (1.0f - t); }
 
 // Three full shakes whose size dies off quadratically, so the last one is
 // barely visible and the value lands back on 0 without a snap.
@@ -280,13 +277,9 @@ float eased(Ease e, float t) {
 
 }  // namespace
 
-float ease_value(Ease e, float t) {
-    return eased(e, std::clamp(t, 0.0f, 1.0f));
-}
+float ease_value(Ease e, float t) { return eased(e, std::clamp(t, 0.0f, 1.0f)); }
 
-float ease_between(Ease e, float from, float to, float t) {
-    return from + (to - from) * ease_value(e, t);
-}
+float ease_between(Ease e, float from, float to, float t) { return from + (to - from) * ease_value(e, t); }
 
 std::optional<Ease> ease_from_name(std::string_view name) { return lookup(kEaseTable, name); }
 

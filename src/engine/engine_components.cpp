@@ -5,8 +5,8 @@
 #include "platform/input.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
-#include "platform/tween.h"
 #include "platform/sprite.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace fc::engine {

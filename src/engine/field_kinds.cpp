@@ -29,58 +29,81 @@ bool named(const json& v, FieldCheck& at) {
 
 // One row per field type: words for error lines, check, read and (where a plain copy is
 // wrong) copy. Values reach read() only after check() has passed them.
-template <class V> struct Kind;
+template <class V>
+struct Kind;
 
-template <class V> struct PlainCopy {
+template <class V>
+struct PlainCopy {
     static V copy(const V& v, const CopyMap&) { return v; }
 };
 
-template <> struct Kind<int> : PlainCopy<int> {
+template <>
+struct Kind<int> : PlainCopy<int> {
     static constexpr const char* words = "a whole number from -2147483648 to 2147483647";
     static constexpr const char* plural = "whole numbers from -2147483648 to 2147483647";
-    static void check(const json& v, FieldCheck& at) { if (!fits_int(v)) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!fits_int(v)) at.wrong();
+    }
     static int read(const json& v, FieldRead&) { return v.get<int>(); }
 };
 
-template <> struct Kind<float> : PlainCopy<float> {
+template <>
+struct Kind<float> : PlainCopy<float> {
     static constexpr const char* words = "a number from -3.4e38 to 3.4e38";
     static constexpr const char* plural = "numbers from -3.4e38 to 3.4e38";
-    static void check(const json& v, FieldCheck& at) { if (!fits_float(v)) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!fits_float(v)) at.wrong();
+    }
     static float read(const json& v, FieldRead&) { return v.get<float>(); }
 };
 
-template <> struct Kind<bool> : PlainCopy<bool> {
+template <>
+struct Kind<bool> : PlainCopy<bool> {
     static constexpr const char* words = "true or false";
     static constexpr const char* plural = "true or false values";
-    static void check(const json& v, FieldCheck& at) { if (!v.is_boolean()) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!v.is_boolean()) at.wrong();
+    }
     static bool read(const json& v, FieldRead&) { return v.get<bool>(); }
 };
 
-template <> struct Kind<std::string> : PlainCopy<std::string> {
+template <>
+struct Kind<std::string> : PlainCopy<std::string> {
     static constexpr const char* words = "a text";
     static constexpr const char* plural = "texts";
-    static void check(const json& v, FieldCheck& at) { if (!v.is_string()) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!v.is_string()) at.wrong();
+    }
     static std::string read(const json& v, FieldRead&) { return v.get<std::string>(); }
 };
 
-template <> struct Kind<Vec2> : PlainCopy<Vec2> {
+template <>
+struct Kind<Vec2> : PlainCopy<Vec2> {
     static constexpr const char* words = "a list of 2 numbers";
     static constexpr const char* plural = "lists of 2 numbers";
-    static void check(const json& v, FieldCheck& at) { if (!is_number_list(v, 2, 2)) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!is_number_list(v, 2, 2)) at.wrong();
+    }
     static Vec2 read(const json& v, FieldRead&) { return {v[0].get<float>(), v[1].get<float>()}; }
 };
 
-template <> struct Kind<Vec3> : PlainCopy<Vec3> {
+template <>
+struct Kind<Vec3> : PlainCopy<Vec3> {
     static constexpr const char* words = "a list of 2 or 3 numbers";
     static constexpr const char* plural = "lists of 2 or 3 numbers";
-    static void check(const json& v, FieldCheck& at) { if (!is_number_list(v, 2, 3)) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!is_number_list(v, 2, 3)) at.wrong();
+    }
     static Vec3 read(const json& v, FieldRead&) { return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f}; }
 };
 
-template <> struct Kind<Color> : PlainCopy<Color> {
+template <>
+struct Kind<Color> : PlainCopy<Color> {
     static constexpr const char* words = "a colour (\"#RRGGBB\" or a list of 3 or 4 numbers)";
     static constexpr const char* plural = "colours (\"#RRGGBB\" or a list of 3 or 4 numbers)";
-    static void check(const json& v, FieldCheck& at) { if (!is_number_list(v, 3, 4) && !is_hex_colour(v)) at.wrong(); }
+    static void check(const json& v, FieldCheck& at) {
+        if (!is_number_list(v, 3, 4) && !is_hex_colour(v)) at.wrong();
+    }
     static Color read(const json& v, FieldRead&) {
         if (v.is_string()) {
             auto s = v.get<std::string>();
@@ -91,7 +114,8 @@ template <> struct Kind<Color> : PlainCopy<Color> {
     }
 };
 
-template <> struct Kind<ObjectRef> {
+template <>
+struct Kind<ObjectRef> {
     static constexpr const char* words = "an object name";
     static constexpr const char* plural = "object names";
     static void check(const json& v, FieldCheck& at) {
@@ -106,7 +130,8 @@ template <> struct Kind<ObjectRef> {
 
 // A sprite is a picture's name, or, in a collection the game switches by name, an entry that
 // gives one of our pictures the name the game asks for: {"name": "handle", "sprite": "flavour_lever"}.
-template <> struct Kind<Sprite> : PlainCopy<Sprite> {
+template <>
+struct Kind<Sprite> : PlainCopy<Sprite> {
     static constexpr const char* words = "a sprite name";
     static constexpr const char* plural = "sprite names or {\"name\", \"sprite\"} entries";
     static void check(const json& v, FieldCheck& at) {
@@ -129,7 +154,8 @@ template <> struct Kind<Sprite> : PlainCopy<Sprite> {
     }
 };
 
-template <> struct Kind<Template> : PlainCopy<Template> {
+template <>
+struct Kind<Template> : PlainCopy<Template> {
     static constexpr const char* words = "a template name";
     static constexpr const char* plural = "template names";
     static void check(const json& v, FieldCheck& at) {
@@ -138,21 +164,22 @@ template <> struct Kind<Template> : PlainCopy<Template> {
     static Template read(const json& v, FieldRead& from) { return v.is_null() ? Template{} : from.template_named(v.get<std::string>()); }
 };
 
-template <> struct Kind<AudioClip> : PlainCopy<AudioClip> {
+template <>
+struct Kind<AudioClip> : PlainCopy<AudioClip> {
     static constexpr const char* words = "a sound file under the assets folder (\"sound/click.wav\")";
     static constexpr const char* plural = "sound files under the assets folder (\"sound/click.wav\")";
     static void check(const json& v, FieldCheck& at) {
         if (!named(v, at)) return;
         const std::string path = v.get<std::string>();
         // Clips are read from the assets folder, so a path may not leave it.
-        if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find("..") != std::string::npos)
-            at.wrong();
+        if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find("..") != std::string::npos) at.wrong();
         if (auto fault = at.sound_fault(path); !fault.empty()) at.fail(fault);
     }
     static AudioClip read(const json& v, FieldRead&) { return v.is_null() ? AudioClip{} : AudioClip{v.get<std::string>()}; }
 };
 
-template <class V> struct Kind<List<V>> {
+template <class V>
+struct Kind<List<V>> {
     static inline const std::string words = std::string("a list of ") + Kind<V>::plural;
     static inline const std::string plural = std::string("lists of ") + Kind<V>::plural;
     static void check(const json& v, FieldCheck& at) {
@@ -212,9 +239,15 @@ namespace fc {
 const FieldKind& enum_field_kind() { return engine::row<engine::EnumKind, int>(); }
 
 // The field types components may list, each alone and as a list.
-#define FC_FIELD_KIND(V)                                                                                  \
-    template <> const FieldKind& field_kind<V>() { return engine::row<engine::Kind<V>, V>(); }             \
-    template <> const FieldKind& field_kind<List<V>>() { return engine::row<engine::Kind<List<V>>, List<V>>(); }
+#define FC_FIELD_KIND(V)                                      \
+    template <>                                               \
+    const FieldKind& field_kind<V>() {                        \
+        return engine::row<engine::Kind<V>, V>();             \
+    }                                                         \
+    template <>                                               \
+    const FieldKind& field_kind<List<V>>() {                  \
+        return engine::row<engine::Kind<List<V>>, List<V>>(); \
+    }
 FC_FIELD_KIND(int)
 FC_FIELD_KIND(float)
 FC_FIELD_KIND(bool)

@@ -28,8 +28,7 @@ void FrameLoop::show(DeviceServices& device) {
     // A benchmark driver sets this against the moment it started the process.
     if (first && times_->recording())
         std::cerr << "frostcup: first frame shown at " << std::fixed
-                  << std::chrono::duration<double>(times_->first_shown().time_since_epoch()).count()
-                  << " s of the monotonic clock\n";
+                  << std::chrono::duration<double>(times_->first_shown().time_since_epoch()).count() << " s of the monotonic clock\n";
 }
 
 void FrameLoop::run(float first, std::optional<double> limit, bool fixed_clock) {

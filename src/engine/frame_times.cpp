@@ -64,8 +64,8 @@ void FrameTimes::held(Clock::time_point begun, Clock::time_point painted, Clock:
     if (!out_) return;
     const Clock::time_point now = Clock::now();
     ++frame_;
-    std::fprintf(out_, "%ld,%s,0.000,0.000,%.3f,%.3f,%.3f\n", frame_, last_scene_.c_str(), ms(painted - begun),
-                 ms(presented - painted), ms(presented - begun));
+    std::fprintf(out_, "%ld,%s,0.000,0.000,%.3f,%.3f,%.3f\n", frame_, last_scene_.c_str(), ms(painted - begun), ms(presented - painted),
+                 ms(presented - begun));
     // The waiting frame goes on from here, without the held one nor its pacing.
     start_ += now - begun;
     mark_ = now;

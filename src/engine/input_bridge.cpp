@@ -22,8 +22,7 @@ bool pointer_held() { return input_system().pointer_held(); }
 int touch_count() { return static_cast<int>(input_system().touches().size()); }
 Touch touch(int index) {
     const auto& t = input_system().touches();
-    if (index < 0 || index >= static_cast<int>(t.size()))
-        throw Fault("touch " + std::to_string(index) + " of " + std::to_string(t.size()));
+    if (index < 0 || index >= static_cast<int>(t.size())) throw Fault("touch " + std::to_string(index) + " of " + std::to_string(t.size()));
     return t[static_cast<std::size_t>(index)];
 }
 bool back_key_held() { return input_system().back_held(); }

@@ -26,8 +26,7 @@ void InputSystem::deliver(ObjectId target, void (Component::*event)()) {
     std::vector<std::uint64_t> ids;
     for (auto& c : o->components()) ids.push_back(c->component_id());
     for (auto id : ids)
-        if (Component* c = world_.component(id))
-            world_.guard_event(*c, "pointer event", [&] { (c->*event)(); });
+        if (Component* c = world_.component(id)) world_.guard_event(*c, "pointer event", [&] { (c->*event)(); });
 }
 
 void InputSystem::input_phase() {
@@ -56,7 +55,8 @@ void InputSystem::input_phase() {
             case Event::Move:
                 pointer_ = e.at;
                 if (held_) {
-                    for (auto& t : touches_) if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+                    for (auto& t : touches_)
+                        if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
                     for (auto& t : touches_) t.position = e.at;
                     if (pressed_) deliver(pressed_, &Component::pointer_drag);
                 }

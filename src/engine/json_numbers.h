@@ -6,8 +6,8 @@
 
 namespace fc::engine {
 
-bool fits_int(const nlohmann::json& v);    // a whole number from INT_MIN to INT_MAX
-bool fits_float(const nlohmann::json& v);  // a finite number within +-FLT_MAX
+bool fits_int(const nlohmann::json& v);                                          // a whole number from INT_MIN to INT_MAX
+bool fits_float(const nlohmann::json& v);                                        // a finite number within +-FLT_MAX
 bool is_number_list(const nlohmann::json& v, std::size_t min, std::size_t max);  // min..max fits_float numbers
 
 }  // namespace fc::engine

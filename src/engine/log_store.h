@@ -17,8 +17,8 @@ class LogStore {
 public:
     void add(LogLevel level, std::string text);
     const std::vector<LogLine>& lines() const { return lines_; }
-    bool has(const std::string& text) const;   // a line with exactly this text
-    void set_echo(bool on) { echo_ = on; }     // also print each line to stderr
+    bool has(const std::string& text) const;  // a line with exactly this text
+    void set_echo(bool on) { echo_ = on; }    // also print each line to stderr
     void clear() { lines_.clear(); }
 
 private:

@@ -23,9 +23,12 @@ std::string type_name_of(const std::type_info& type) {
     std::string out;
     for (std::size_t i = 0; i < name.size();) {
         const bool word_starts = i == 0 || !(std::isalnum(static_cast<unsigned char>(name[i - 1])) || name[i - 1] == '_');
-        if (word_starts && name.compare(i, 4, "fc::") == 0) i += 4;
-        else if (name.compare(i, 23, "(anonymous namespace)::") == 0) i += 23;
-        else out += name[i++];
+        if (word_starts && name.compare(i, 4, "fc::") == 0)
+            i += 4;
+        else if (name.compare(i, 23, "(anonymous namespace)::") == 0)
+            i += 23;
+        else
+            out += name[i++];
     }
     return out;
 }
@@ -71,7 +74,8 @@ static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
 Vec3 Object::world_scale() const {
     Vec3 s = scale_;
-    for (Object* p = world_.object(parent_); p; p = world_.object(p->parent_)) s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+    for (Object* p = world_.object(parent_); p; p = world_.object(p->parent_))
+        s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
     return s;
 }
 
@@ -93,7 +97,10 @@ Vec3 Object::position() const {
 
 void Object::set_position(Vec3 world) {
     Object* p = world_.object(parent_);
-    if (!p) { local_position_ = world; return; }
+    if (!p) {
+        local_position_ = world;
+        return;
+    }
     const Vec3 origin = p->position();
     const Vec3 s = p->world_scale();
     const float r = -p->world_rotation_z() * kRadians;
@@ -133,7 +140,8 @@ std::string_view Component::type_name() const { return type_ ? std::string_view(
 void Component::start(Sequence sequence) {
     World& w = engine::world_of(*owner_);
     if (!owner_->active()) {
-        w.services().log().add(engine::LogLevel::error, std::string(type_name()) + ": a sequence cannot start on inactive \"" + owner_->name() + "\"");
+        w.services().log().add(engine::LogLevel::error,
+                               std::string(type_name()) + ": a sequence cannot start on inactive \"" + owner_->name() + "\"");
         return;
     }
     w.scheduler().start(id_, std::string(type_name()) + " sequence on \"" + owner_->name() + "\"", std::move(sequence));

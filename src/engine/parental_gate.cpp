@@ -185,8 +185,10 @@ void ParentalGate::forget() {
 }
 
 void ask_to_open(World& world, std::string address) {
-    if (auto* gate = world.system<ParentalGate>()) gate->request(std::move(address));
-    else world.services().open_address(std::move(address));
+    if (auto* gate = world.system<ParentalGate>())
+        gate->request(std::move(address));
+    else
+        world.services().open_address(std::move(address));
 }
 
 }  // namespace fc::engine

@@ -29,16 +29,16 @@ public:
 
     bool on() const { return on_; }
     bool is_open() const { return root_ != 0; }
-    void request(std::string address);   // opens the gate, or the address at once when the gate is off
-    void answer(int tile);               // 1..kAnswers
-    void close(std::string_view why);    // refuses the waiting address
-    nlohmann::json state() const;        // {open, question, right: the name of the right tile}
+    void request(std::string address);  // opens the gate, or the address at once when the gate is off
+    void answer(int tile);              // 1..kAnswers
+    void close(std::string_view why);   // refuses the waiting address
+    nlohmann::json state() const;       // {open, question, right: the name of the right tile}
 
-    void input_phase() override;         // after the input system: the back key closes the gate
+    void input_phase() override;  // after the input system: the back key closes the gate
     void object_destroyed(ObjectId id) override;
 
 private:
-    int pick(int n);                     // 0..n-1 from the world's generator
+    int pick(int n);  // 0..n-1 from the world's generator
     void draw_question();
     void build();
     void take_down();
@@ -52,7 +52,7 @@ private:
     std::string address_;
     std::string question_;
     int tiles_[kAnswers] = {};
-    int right_tile_ = 0;                 // 1..kAnswers
+    int right_tile_ = 0;  // 1..kAnswers
 };
 
 // Where the game's requests to open an address arrive: through the world's gate when it has

@@ -121,8 +121,8 @@ void ParticleSystem::emit_for(ParticleEmitter& e, float dt) {
     e.carry_ = std::min(e.carry_ + rate * dt, static_cast<float>(kHardCap));
     const float whole = std::floor(e.carry_);
     e.carry_ -= whole;
-    const long long owed = std::clamp(static_cast<long long>(e.pending_burst_), 0LL, static_cast<long long>(kHardCap)) +
-                           static_cast<long long>(whole);
+    const long long owed =
+        std::clamp(static_cast<long long>(e.pending_burst_), 0LL, static_cast<long long>(kHardCap)) + static_cast<long long>(whole);
     e.pending_burst_ = 0;
     emit(e, static_cast<int>(std::min(owed, static_cast<long long>(kHardCap))));
     if (e.duration > 0 && e.emitted_for_ >= e.duration) e.emitting_ = false;

@@ -19,8 +19,8 @@ public:
     void advance(float frame_time) override;
     void watch(const ParticleEmitter& e);  // from its enabling on; forgotten once it is gone
 
-    static constexpr int kHardCap = 100000;  // per emitter, whatever max_particles says
-    static constexpr float kMostPrewarm = 60;       // seconds, whatever prewarm says
+    static constexpr int kHardCap = 100000;    // per emitter, whatever max_particles says
+    static constexpr float kMostPrewarm = 60;  // seconds, whatever prewarm says
     static constexpr float kPrewarmStep = 1.0f / 30;
 
 private:
@@ -40,7 +40,7 @@ private:
     // time that nobody saw.
     void run_ahead(ParticleEmitter& e, const std::vector<Target>& targets);
     void move(ParticleEmitter& e, float dt, const std::vector<Target>& targets, bool report);  // ages, moves, kills
-    void emit_for(ParticleEmitter& e, float dt);  // what is owed for dt of emitting
+    void emit_for(ParticleEmitter& e, float dt);                                               // what is owed for dt of emitting
     void emit(ParticleEmitter& e, int count);
     void report(const Hit& hit);
 

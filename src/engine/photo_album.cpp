@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr Color kBackground{0.89f, 0.95f, 0.99f, 1};  // a pale sky, plain, behind any flavour
-constexpr float kMargin = 90;                          // reference pixels round the drink
+constexpr float kMargin = 90;                         // reference pixels round the drink
 constexpr int kMostAttempts = 1000;
 
 }  // namespace
@@ -32,8 +32,8 @@ fs::path PhotoAlbum::default_folder() {
 
 std::string PhotoAlbum::file_name(const std::tm& t, int attempt) {
     char name[64];
-    std::snprintf(name, sizeof name, "Frostcup_%04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(name, sizeof name, "Frostcup_%04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min, t.tm_sec);
     std::string out = name;
     if (attempt > 1) out += "_" + std::to_string(attempt);
     return out + ".png";

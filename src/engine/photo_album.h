@@ -2,8 +2,8 @@
 // Photos the player takes of what they made: each a new PNG file in the photo folder, named
 // after the local date and time of the shot, never written over an earlier one. The device
 // draws them (set_writer); the album picks the name, frames the picture and keeps the list.
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>

@@ -26,8 +26,10 @@ static void object_part(const Object& o, nlohmann::json& e) {
         e["particles"] = p->alive_count();
         if (!e.contains("order")) e["order"] = p->order;
     }
-    if (auto* b = o.get<SpriteButton>()) e["button"] = b->enabled;
-    else if (auto* u = o.get<UIButton>()) e["button"] = u->enabled;
+    if (auto* b = o.get<SpriteButton>())
+        e["button"] = b->enabled;
+    else if (auto* u = o.get<UIButton>())
+        e["button"] = u->enabled;
     if (auto* a = o.get<AudioSource>()) e["playing"] = a->is_playing();
 }
 

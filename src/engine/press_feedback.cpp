@@ -11,8 +11,10 @@ void press_in(Object& button, float press_scale, Vec3& rest_scale, const ObjectR
     if (!click_sound.id()) return;
     // A missing click sound is a fault of the scene data, but the press itself still counts.
     AudioSource* sound = click_sound ? click_sound->get<AudioSource>() : nullptr;
-    if (sound) sound->play();
-    else world_of(button).report_fault("click sound \"" + click_sound.what() + "\" is missing or has no AudioSource");
+    if (sound)
+        sound->play();
+    else
+        world_of(button).report_fault("click sound \"" + click_sound.what() + "\" is missing or has no AudioSource");
 }
 
 bool released_over(const Object& button) {

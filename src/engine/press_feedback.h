@@ -8,7 +8,7 @@
 namespace fc::engine {
 
 void press_in(Object& button, float press_scale, Vec3& rest_scale, const ObjectRef& click_sound);
-bool released_over(const Object& button);  // the pointer is over this object, topmost
+bool released_over(const Object& button);                          // the pointer is over this object, topmost
 Object& message_target(Component& from, const ObjectRef& target);  // empty target: its own object
 void send_message(Component& from, const ObjectRef& target, const std::string& operation, std::optional<int> argument);
 

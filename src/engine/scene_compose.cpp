@@ -37,24 +37,33 @@ public:
 
 private:
     std::runtime_error error(const std::string& what) const { return std::runtime_error(what); }
-    void skip_space() { while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_; }
+    void skip_space() {
+        while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    }
     bool eat(char c) {
         skip_space();
-        if (pos_ < s_.size() && s_[pos_] == c) { ++pos_; return true; }
+        if (pos_ < s_.size() && s_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
         return false;
     }
     double sum() {
         double v = product();
         for (;;) {
-            if (eat('+')) v += product();
-            else if (eat('-')) v -= product();
-            else return v;
+            if (eat('+'))
+                v += product();
+            else if (eat('-'))
+                v -= product();
+            else
+                return v;
         }
     }
     double product() {
         double v = unary();
         for (;;) {
-            if (eat('*')) v *= unary();
+            if (eat('*'))
+                v *= unary();
             else if (eat('%')) {
                 double d = unary();
                 if (d == 0) throw error("division by zero");
@@ -63,7 +72,8 @@ private:
                 double d = unary();
                 if (d == 0) throw error("division by zero");
                 v /= d;
-            } else return v;
+            } else
+                return v;
         }
     }
     double unary() {
@@ -73,7 +83,10 @@ private:
     }
     double atom() {
         if (++depth_ > 64) throw error("nested too deeply");
-        struct Leave { int& d; ~Leave() { --d; } } leave{depth_};
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth_};
         if (eat('(')) {
             double v = sum();
             if (!eat(')')) throw error("a \"(\" without its \")\"");
@@ -102,7 +115,11 @@ private:
     double number(const std::string& text, const std::string& what) const {
         std::size_t used = 0;
         double v = 0;
-        try { v = std::stod(text, &used); } catch (const std::exception&) { used = 0; }
+        try {
+            v = std::stod(text, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
         if (used != text.size() || text.empty()) throw error(what + " is not a number");
         return v;
     }
@@ -150,7 +167,10 @@ private:
     json expand(const json& v, const Scope& scope, const std::string& where) {
         // NOTE: deep nesting would overflow the stack here and in every later walk of the tree.
         if (++depth_ > max_json_depth) fail(where, "nested more than " + std::to_string(max_json_depth) + " levels deep");
-        struct Leave { int& d; ~Leave() { --d; } } leave{depth_};
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth_};
         if (v.is_string()) return substitute(v.get<std::string>(), scope, where);
         if (v.is_object()) {
             std::string here = where;
@@ -163,9 +183,12 @@ private:
         if (v.is_array()) {
             json out = json::array();
             for (auto& e : v) {
-                if (e.is_object() && e.contains("repeat")) repeat(e, scope, where, out);
-                else if (e.is_object() && e.contains("include")) include(e, scope, where, out);
-                else push(out, expand(e, scope, where), where);
+                if (e.is_object() && e.contains("repeat"))
+                    repeat(e, scope, where, out);
+                else if (e.is_object() && e.contains("include"))
+                    include(e, scope, where, out);
+                else
+                    push(out, expand(e, scope, where), where);
             }
             return out;
         }
@@ -259,9 +282,12 @@ private:
             for (auto& [name, value] : rows[i]) inner[name] = value;
             if (!index_var.empty()) inner[index_var] = static_cast<long long>(i);
             const json& each = e["each"];
-            if (each.is_object() && each.contains("include")) include(each, inner, where, out);
-            else if (each.is_object() && each.contains("repeat")) repeat(each, inner, where, out);
-            else push(out, expand(each, inner, where), where);
+            if (each.is_object() && each.contains("include"))
+                include(each, inner, where, out);
+            else if (each.is_object() && each.contains("repeat"))
+                repeat(each, inner, where, out);
+            else
+                push(out, expand(each, inner, where), where);
         }
     }
 
@@ -273,7 +299,8 @@ private:
         if (!path_value.is_string()) bad("\"include\" must be a file name");
         const std::string path = path_value.get<std::string>();
         check_path(path, where);
-        if (static_cast<int>(files_.size()) > max_include_depth) bad("\"" + path + "\" is nested more than " + std::to_string(max_include_depth) + " deep (a file that includes itself?)");
+        if (static_cast<int>(files_.size()) > max_include_depth)
+            bad("\"" + path + "\" is nested more than " + std::to_string(max_include_depth) + " deep (a file that includes itself?)");
         Scope inner = scope;
         if (e.contains("with")) {
             if (!e["with"].is_object()) bad("\"with\" must map names to values");
@@ -337,8 +364,6 @@ private:
 
 }  // namespace
 
-json compose_scene(const json& doc, const std::string& file, const IncludeReader& read) {
-    return Composer(file, read).run(doc);
-}
+json compose_scene(const json& doc, const std::string& file, const IncludeReader& read) { return Composer(file, read).run(doc); }
 
 }  // namespace fc::engine

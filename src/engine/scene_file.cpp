@@ -34,8 +34,7 @@ struct PendingRef {
 
 class Parser {
 public:
-    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read,
-           const AssetReader* sounds)
+    Parser(std::string file, const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read, const AssetReader* sounds)
         : file_(std::move(file)), origin_(file_), registry_(registry), sprites_(sprites), read_(read), sounds_(sounds) {}
 
     SceneData parse(const std::string& name, const std::string& text) {
@@ -94,7 +93,11 @@ private:
         if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
             fail("", "", "", "an object without a name");
         // Objects of an included piece name that piece, and the file that included it, in errors.
-        struct Restore { std::string& s; std::string old; ~Restore() { s = std::move(old); } } restore{origin_, origin_};
+        struct Restore {
+            std::string& s;
+            std::string old;
+            ~Restore() { s = std::move(old); }
+        } restore{origin_, origin_};
         if (o.contains("__origin") && o["__origin"].is_string()) origin_ = o["__origin"].get<std::string>();
         ObjectData d;
         d.name = o["name"].get<std::string>();
@@ -104,12 +107,18 @@ private:
             if (key == "active" || key == "tag") {
                 if (key == "active" && !v.is_boolean()) fail(d.name, "", "active", "must be true or false");
                 if (key == "tag" && !v.is_string()) fail(d.name, "", "tag", "must be a text");
-                if (key == "active") d.active = v.get<bool>(); else d.tag = v.get<std::string>();
+                if (key == "active")
+                    d.active = v.get<bool>();
+                else
+                    d.tag = v.get<std::string>();
             } else if (key == "position" || key == "scale" || key == "rotation") {
                 if (!is_number_list(v, 2, 3)) fail(d.name, "", key, "must be a list of 2 or 3 numbers from -3.4e38 to 3.4e38");
-                if (key == "position") d.position = vec(v, {});
-                else if (key == "scale") d.scale = vec(v, {1, 1, 1});
-                else d.rotation = vec(v, {});
+                if (key == "position")
+                    d.position = vec(v, {});
+                else if (key == "scale")
+                    d.scale = vec(v, {1, 1, 1});
+                else
+                    d.rotation = vec(v, {});
             } else {
                 fail(d.name, "", key, "unknown key");
             }
@@ -127,8 +136,7 @@ private:
     }
 
     ComponentData parse_component(const std::string& object, const json& c, int scope) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            fail(object, "", "", "a component entry needs a \"type\"");
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) fail(object, "", "", "a component entry needs a \"type\"");
         const std::string type_name = c["type"].get<std::string>();
         const ComponentType* type = registry_.find(type_name);
         if (!type) fail(object, type_name, "", "unknown component");
@@ -212,9 +220,8 @@ static std::string read_text(const fs::path& file) {
     return s.str();
 }
 
-SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read,
-                      const AssetReader* sounds) {
+SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text, const Registry& registry,
+                      const SpriteCatalogue& sprites, const IncludeReader& read, const AssetReader* sounds) {
     if (read) return Parser(file, registry, sprites, read, sounds).parse(name, text);
     // Without a reader, included pieces are looked for beside the file.
     const fs::path folder = fs::path(file).parent_path();
@@ -243,7 +250,11 @@ void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, 
         if (!text) throw SceneError(assets.where(in_folder(file)) + ": cannot be read");
         return std::move(*text);
     };
-    struct Restore { const AssetReader*& at; const AssetReader* old; ~Restore() { at = old; } } restore{sounds_, sounds_};
+    struct Restore {
+        const AssetReader*& at;
+        const AssetReader* old;
+        ~Restore() { at = old; }
+    } restore{sounds_, sounds_};
     if (!sounds_) sounds_ = &assets;
     const std::string list_file = assets.where(in_folder("build.json"));
     json list = json::parse(read("build.json"), nullptr, false);

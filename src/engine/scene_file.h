@@ -70,9 +70,8 @@ struct SceneData {
 // Parses and checks one scene file's text; `file` names it in error messages. Included pieces
 // are read through `read`, or from the file's own folder when it is empty.
 // Sound clips must be files that `sounds` reads; with none they are not looked for.
-SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text,
-                      const Registry& registry, const SpriteCatalogue& sprites, const IncludeReader& read = {},
-                      const AssetReader* sounds = nullptr);
+SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text, const Registry& registry,
+                      const SpriteCatalogue& sprites, const IncludeReader& read = {}, const AssetReader* sounds = nullptr);
 
 // The build list: scene names in build order, each with its parsed file.
 class SceneCatalogue {
@@ -82,7 +81,8 @@ public:
     // raises SceneError on the first bad one. `instead` names, per scene, another file of the
     // folder to read for it (a variant).
     void load(const AssetReader& assets, const std::string& folder, const std::map<std::string, std::string>& instead = {});
-    void load_folder(const std::filesystem::path& scene_dir, const std::map<std::string, std::string>& instead = {});  // the same from a folder of its own
+    void load_folder(const std::filesystem::path& scene_dir,
+                     const std::map<std::string, std::string>& instead = {});  // the same from a folder of its own
     // Parses one scene's text, its included pieces read through `read` (beside `file` when empty).
     void add(const std::string& name, const std::string& file, const std::string& text, const IncludeReader& read);
     void add(const std::string& name, const std::string& file, const std::string& text);  // appends

@@ -23,7 +23,7 @@ public:
     void call_later(std::uint64_t component, std::string operation, float seconds);
     void stop_sequences(std::uint64_t component);  // deactivation: delayed calls go on
     void forget(std::uint64_t component);          // destruction: everything of it ends
-    void run_due();                                 // resumes due sequences, then due calls
+    void run_due();                                // resumes due sequences, then due calls
 
     int running_sequences() const;
     int pending_calls() const { return static_cast<int>(calls_.size()); }

@@ -38,9 +38,9 @@ constexpr double farthest_pixel = 1e6;  // pointer steps stay within this of the
 // How many arguments each verb takes: {least, most}; -1 means the rest of the line.
 const std::map<std::string, std::pair<int, int>>& verbs() {
     static const std::map<std::string, std::pair<int, int>> v{
-        {"wait", {1, 1}}, {"frames", {1, 1}}, {"tap", {1, 1}}, {"down", {1, 2}}, {"move", {2, 2}}, {"up", {0, 0}},
-        {"key", {1, 1}}, {"key_down", {1, 1}}, {"key_up", {1, 1}}, {"send", {2, 3}}, {"dump", {1, 1}},
-        {"screenshot", {1, 1}}, {"expect", {2, -1}}, {"load", {1, 1}}, {"setting", {2, 2}}, {"at", {0, 0}}};
+        {"wait", {1, 1}},    {"frames", {1, 1}},   {"tap", {1, 1}},     {"down", {1, 2}}, {"move", {2, 2}}, {"up", {0, 0}},
+        {"key", {1, 1}},     {"key_down", {1, 1}}, {"key_up", {1, 1}},  {"send", {2, 3}}, {"dump", {1, 1}}, {"screenshot", {1, 1}},
+        {"expect", {2, -1}}, {"load", {1, 1}},     {"setting", {2, 2}}, {"at", {0, 0}}};
     return v;
 }
 
@@ -60,8 +60,7 @@ bool matches(const json& actual, const std::string& expected, double tolerance) 
 
 }  // namespace
 
-ScriptResult ScriptRunner::parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out,
-                                 double frame_seconds) {
+ScriptResult ScriptRunner::parse(const std::string& file, const std::string& text, std::vector<ScriptStep>& out, double frame_seconds) {
     std::istringstream in(text);
     std::string line;
     int number_of_line = 0;
@@ -79,7 +78,8 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
             std::string frame;
             if (!(words >> frame) || !whole(frame, 0, most_frames, step.at_frame))
                 return {2, where + "\"at\" needs a frame number from 0 to " + std::to_string(most_frames) + " (a day)"};
-            if (!(words >> step.verb)) step.verb = "at";
+            if (!(words >> step.verb))
+                step.verb = "at";
             else if (step.verb != "down" && step.verb != "move" && step.verb != "up" && step.verb != "key_down" && step.verb != "key_up")
                 return {2, where + "\"at\" takes down X Y, move X Y, up, key_down back or key_up back"};
         }
@@ -133,7 +133,9 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
 ScriptResult ScriptRunner::run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host) {
     for (const ScriptStep& s : steps) {
         const std::string where = file + ":" + std::to_string(s.line) + ": ";
-        auto frames = [&](long long n) { for (long long i = 0; i < n; ++i) host.step_frame(); };
+        auto frames = [&](long long n) {
+            for (long long i = 0; i < n; ++i) host.step_frame();
+        };
         auto point_of = [&](const std::string& name, Vec2& at) -> bool {
             ObjectRef o = host.world().find(name);
             if (!o) return false;
@@ -147,10 +149,14 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
             while (host.world().frame_count() < static_cast<std::uint64_t>(s.at_frame)) host.step_frame();
             auto& input = host.input();
             const Vec2 p{static_cast<float>(s.x), static_cast<float>(s.y)};
-            if (s.verb == "down") input.pointer_down(p);
-            else if (s.verb == "move") input.pointer_move(p);
-            else if (s.verb == "up") input.pointer_up();
-            else if (s.verb == "key_down" || s.verb == "key_up") input.back_key(s.verb == "key_down");
+            if (s.verb == "down")
+                input.pointer_down(p);
+            else if (s.verb == "move")
+                input.pointer_move(p);
+            else if (s.verb == "up")
+                input.pointer_up();
+            else if (s.verb == "key_down" || s.verb == "key_up")
+                input.back_key(s.verb == "key_down");
             continue;
         }
         if (s.verb == "setting") {
@@ -169,7 +175,10 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
             }
         } else if (s.verb == "down" || s.verb == "move") {
             Vec2 p{static_cast<float>(s.x), static_cast<float>(s.y)};
-            if (s.verb == "down") host.input().pointer_down(p); else host.input().pointer_move(p);
+            if (s.verb == "down")
+                host.input().pointer_down(p);
+            else
+                host.input().pointer_move(p);
             frames(1);
         } else if (s.verb == "up") {
             host.input().pointer_up();
@@ -182,8 +191,10 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
         } else if (s.verb == "send") {
             ObjectRef o = host.world().find(s.args[0]);
             if (!o) return {1, where + "send: no active object named \"" + s.args[0] + "\""};
-            if (s.args.size() == 3) host.world().send(*o, s.args[1], s.argument);
-            else host.world().send(*o, s.args[1], std::nullopt);
+            if (s.args.size() == 3)
+                host.world().send(*o, s.args[1], s.argument);
+            else
+                host.world().send(*o, s.args[1], std::nullopt);
         } else if (s.verb == "load") {
             // As the game asks for a load: it happens at the end of the next frame.
             const int index = host.world().scenes().index_of(s.args[0]);

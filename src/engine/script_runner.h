@@ -41,11 +41,11 @@ struct ScriptStep {
     std::vector<std::string> args;
     std::string rest;  // everything after the verb's first argument (for log.has)
     // Read and range-checked when the script is parsed:
-    long long frames = 0;         // of wait and frames
-    double x = 0, y = 0;          // of down X Y and move X Y
-    int argument = 0;             // of send with an argument and of setting
-    long long at_frame = -1;      // of at
-    double tolerance = 1e-4;      // of expect
+    long long frames = 0;     // of wait and frames
+    double x = 0, y = 0;      // of down X Y and move X Y
+    int argument = 0;         // of send with an argument and of setting
+    long long at_frame = -1;  // of at
+    double tolerance = 1e-4;  // of expect
 };
 
 struct ScriptResult {

@@ -4,7 +4,8 @@
 
 namespace fc::engine {
 
-Services::Services() : memory_settings_(std::make_unique<SettingsStore>(std::filesystem::path(), log_)), settings_(memory_settings_.get()) {}
+Services::Services()
+    : memory_settings_(std::make_unique<SettingsStore>(std::filesystem::path(), log_)), settings_(memory_settings_.get()) {}
 
 Services::~Services() = default;
 

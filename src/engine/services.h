@@ -36,9 +36,9 @@ public:
 
     void open_address(std::string address);  // logged, kept in order, handed to the device
     const std::vector<std::string>& opened() const { return opened_; }
-    void quit() { quit_ = true; }            // the run ends after this frame
+    void quit() { quit_ = true; }  // the run ends after this frame
     bool quit_requested() const { return quit_; }
-    void cancel_quit() { quit_ = false; }    // the game is started again in the same process (the monkey)
+    void cancel_quit() { quit_ = false; }  // the game is started again in the same process (the monkey)
     const std::string& package_identifier() const { return package_id_; }
     void set_package_identifier(std::string id) { package_id_ = std::move(id); }
     void seed(std::uint32_t s) { rng_.seed(s); }

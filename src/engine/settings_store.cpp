@@ -27,9 +27,12 @@ SettingsStore::SettingsStore(fs::path file, LogStore& log) : file_(std::move(fil
 fs::path SettingsStore::default_file() {
     // The same folder SDL names as this game's preferences folder on the desktop.
     fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local/share";
-    else base = fs::temp_directory_path();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".local/share";
+    else
+        base = fs::temp_directory_path();
     return base / "Frostcup" / "frostcup" / "settings.json";
 }
 
@@ -104,8 +107,10 @@ void SettingsStore::keep_old_file_aside(const fs::path& target) {
     for (int n = 2; fs::exists(aside); ++n) aside = target.string() + ".damaged-" + stamp + "-" + std::to_string(n);
     std::error_code ec;
     fs::copy_file(target, aside, ec);
-    if (ec) log_.add(LogLevel::error, "could not keep the damaged settings file as " + aside.string() + ": " + ec.message());
-    else log_.add(LogLevel::info, "the damaged settings file is kept as " + aside.string());
+    if (ec)
+        log_.add(LogLevel::error, "could not keep the damaged settings file as " + aside.string() + ": " + ec.message());
+    else
+        log_.add(LogLevel::info, "the damaged settings file is kept as " + aside.string());
 }
 
 static bool write_all(int fd, const std::string& text) {
@@ -144,7 +149,10 @@ bool SettingsStore::save() {
     // The rename itself must reach the disk too, or a crash could bring back the old file.
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) { ::fsync(dfd); ::close(dfd); }
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
     return true;
 }
 

@@ -37,8 +37,10 @@ void SpriteCatalogue::scan(const AssetReader& assets, const std::string& folder)
         if ((ext != ".svg" && ext != ".png") || name.stem() == "preview") continue;
         SpriteInfo info{name.stem().string(), folder.empty() ? file : folder + "/" + file, 0, 0};
         if (auto bytes = assets.read(info.path)) {
-            if (ext == ".svg") svg_size(*bytes, info);
-            else png_size(*bytes, info);
+            if (ext == ".svg")
+                svg_size(*bytes, info);
+            else
+                png_size(*bytes, info);
         }
         add(std::move(info));
     }

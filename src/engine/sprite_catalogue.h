@@ -23,7 +23,7 @@ public:
     void scan(const AssetReader& assets, const std::string& folder = "art");  // SVG and PNG files
     // The same for the folder of an assets folder ("assets/art"), its pictures named from that root.
     void scan(const std::filesystem::path& art_dir) { scan(FolderAssets(art_dir.parent_path()), art_dir.filename().string()); }
-    int add(SpriteInfo info);                          // returns its id
+    int add(SpriteInfo info);  // returns its id
     std::optional<int> find(std::string_view name) const;
     const SpriteInfo& info(int id) const { return sprites_.at(static_cast<std::size_t>(id)); }
     int count() const { return static_cast<int>(sprites_.size()); }

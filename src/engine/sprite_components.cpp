@@ -40,10 +40,14 @@ void SpriteButton::on_disabled() {
 void set_drawing_order(Object& object, int order) {
     bool found = false;
     for (auto& c : object.components()) {
-        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) r->order = order, found = true;
-        else if (auto* i = dynamic_cast<UIImage*>(c.get())) i->order = order, found = true;
-        else if (auto* t = dynamic_cast<Text*>(c.get())) t->order = order, found = true;
-        else if (auto* p = dynamic_cast<ParticleEmitter*>(c.get())) p->order = order, found = true;
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()))
+            r->order = order, found = true;
+        else if (auto* i = dynamic_cast<UIImage*>(c.get()))
+            i->order = order, found = true;
+        else if (auto* t = dynamic_cast<Text*>(c.get()))
+            t->order = order, found = true;
+        else if (auto* p = dynamic_cast<ParticleEmitter*>(c.get()))
+            p->order = order, found = true;
     }
     if (!found) throw Fault("object \"" + object.name() + "\" has no renderer to set a drawing order on");
 }

@@ -23,7 +23,8 @@ json StateDump::dump(const World& w) const {
     d["cursor_visible"] = input ? input->cursor_visible : true;
     d["opened"] = w.services().opened();
     d["log"] = json::array();
-    for (auto& l : w.services().log().lines()) d["log"].push_back({{"level", l.level == LogLevel::error ? "error" : "info"}, {"text", l.text}});
+    for (auto& l : w.services().log().lines())
+        d["log"].push_back({{"level", l.level == LogLevel::error ? "error" : "info"}, {"text", l.text}});
     d["quit"] = w.services().quit_requested();
     d["sequences"] = w.const_scheduler().running_sequences();
     d["delayed_calls"] = w.const_scheduler().pending_calls();
@@ -44,8 +45,10 @@ json StateDump::dump(const World& w) const {
         json types = json::array();
         for (auto& c : o.components()) types.push_back(std::string(c->type_name()));
         e["components"] = types;
-        if (auto* c = o.get<Collider2D>()) e["collider"] = c->enabled;
-        else if (auto* b = o.get<BoxCollider>()) e["collider"] = b->enabled;
+        if (auto* c = o.get<Collider2D>())
+            e["collider"] = c->enabled;
+        else if (auto* b = o.get<BoxCollider>())
+            e["collider"] = b->enabled;
         for (auto& part : object_parts_) part(o, e);
         objects.push_back(std::move(e));
     });

@@ -45,8 +45,10 @@ Vec3 read(const Object& o, const TweenRequest& r) {
 void write(Object& o, const TweenRequest& r, Vec3 v) {
     switch (r.kind) {
         case Kind::move:
-            if (r.space == Space::world) o.set_position(v);
-            else o.set_local_position(v);
+            if (r.space == Space::world)
+                o.set_position(v);
+            else
+                o.set_local_position(v);
             break;
         case Kind::scale:
         case Kind::shake: o.set_scale(v); break;
@@ -238,8 +240,7 @@ bool TweenSystem::is_running(ObjectId object, tween::Kind kind) const {
 }
 
 void TweenSystem::watch(const Animation& a) {
-    if (std::find(animations_.begin(), animations_.end(), a.component_id()) == animations_.end())
-        animations_.push_back(a.component_id());
+    if (std::find(animations_.begin(), animations_.end(), a.component_id()) == animations_.end()) animations_.push_back(a.component_id());
 }
 
 void TweenSystem::object_destroyed(ObjectId id) {

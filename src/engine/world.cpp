@@ -151,7 +151,8 @@ void World::send(Object& target, std::string_view operation, std::optional<int> 
     for (auto& c : target.components_)
         if (c->type().table.operation(operation) || c->type().table.sequence(operation)) ids.push_back(c->id_);
     if (ids.empty()) {
-        services_.log().add(LogLevel::error, "message \"" + std::string(operation) + "\" to \"" + target.name() + "\": no component has it");
+        services_.log().add(LogLevel::error,
+                            "message \"" + std::string(operation) + "\" to \"" + target.name() + "\": no component has it");
         return;
     }
     for (auto id : ids)

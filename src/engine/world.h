@@ -37,9 +37,9 @@ class SpriteCatalogue;
 class System {
 public:
     virtual ~System() = default;
-    virtual void input_phase() {}                         // step 2
-    virtual void advance(float /*frame_time*/) {}        // step 5
-    virtual void object_destroyed(ObjectId /*id*/) {}     // before the object is freed
+    virtual void input_phase() {}                      // step 2
+    virtual void advance(float /*frame_time*/) {}      // step 5
+    virtual void object_destroyed(ObjectId /*id*/) {}  // before the object is freed
 };
 
 class World {
@@ -60,7 +60,7 @@ public:
     void set_time_scale(float s) { time_scale_ = s > 0 ? s : 0; }
 
     // Scenes
-    void load_now(int build_index);          // builds a scene immediately (start-up, tests)
+    void load_now(int build_index);  // builds a scene immediately (start-up, tests)
     void request_load(std::string_view name);
     void request_load(int build_index);
     int current_index() const { return current_index_; }
@@ -101,7 +101,8 @@ public:
     const Services& services() const { return services_; }
     Registry& registry() { return registry_; }
     void add_system(System* system) { systems_.push_back(system); }
-    template <class T> T* system() const {
+    template <class T>
+    T* system() const {
         for (auto* s : systems_)
             if (auto* t = dynamic_cast<T*>(s)) return t;
         return nullptr;
@@ -147,7 +148,7 @@ private:
         std::string label() const;
     };
     bool run_guarded(Entry entry, const std::function<void()>& body);
-    Entry entry_;  // which entry into game code is running, for error lines
+    Entry entry_;                                            // which entry into game code is running, for error lines
     std::unordered_map<std::string, ObjectId> scene_names_;  // the loaded file's objects
 };
 
@@ -162,7 +163,7 @@ public:
     Binding& operator=(const Binding&) = delete;
     ~Binding() { bound_ = outer_; }
 
-    static World& world();                   // NOTE: raises Fault outside every binding
+    static World& world();  // NOTE: raises Fault outside every binding
     static World* get() { return bound_; }
 
 private:

@@ -14,8 +14,8 @@ struct Sprite {
 
 // A template object of the loaded scene file, copied by the game at run time.
 struct Template {
-    int id = -1;           // index in the scene's template table
-    unsigned scene = 0;    // which load it belongs to; stale after another scene loads
+    int id = -1;         // index in the scene's template table
+    unsigned scene = 0;  // which load it belongs to; stale after another scene loads
     std::string name;
     bool empty() const { return id < 0; }
 };

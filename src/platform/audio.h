@@ -7,7 +7,9 @@
 
 namespace fc {
 
-namespace engine { class AudioSystem; }
+namespace engine {
+class AudioSystem;
+}
 
 // Plays one clip, a path under the assets folder ("sound/click.wav"). A clip that does not
 // loop stops playing once its length has passed in game time. Deactivating the object stops it.
@@ -16,9 +18,9 @@ public:
     AudioClip clip;
     bool loop = false;
     bool play_on_start = false;
-    float volume = 1;          // kept for the scene data; the device mixes every voice alike
+    float volume = 1;  // kept for the scene data; the device mixes every voice alike
 
-    void play();               // from the start, also when it is already playing
+    void play();  // from the start, also when it is already playing
     void stop();
     bool is_playing() const;
 
@@ -37,8 +39,8 @@ public:
 private:
     friend class engine::AudioSystem;
     bool playing_ = false;
-    double ends_at_ = 0;       // game time; ignored while looping
-    int voice_ = -1;           // the device's handle
+    double ends_at_ = 0;  // game time; ignored while looping
+    int voice_ = -1;      // the device's handle
 };
 
 namespace audio {

@@ -21,8 +21,9 @@ namespace fc {
 // How scene files set one kind of field: checked, read and copied by the scene layer, which
 // holds one row per field type (src/engine/field_kinds.cpp).
 struct FieldKind;
-template <class V> const FieldKind& field_kind();  // NOTE: a type without a row fails to link
-const FieldKind& enum_field_kind();                 // every enum, stored as int, set by value name
+template <class V>
+const FieldKind& field_kind();       // NOTE: a type without a row fails to link
+const FieldKind& enum_field_kind();  // every enum, stored as int, set by value name
 
 struct FieldSlot {
     std::string name;
@@ -59,7 +60,7 @@ struct ComponentType {
     std::string name;
     ComponentTable table;
     std::function<std::unique_ptr<Component>()> make;
-    bool per_frame = true;  // has first-frame or every-frame work: the frame loop only visits these
+    bool per_frame = true;            // has first-frame or every-frame work: the frame loop only visits these
     DrawRole draws = DrawRole::none;  // what the draw list takes from it, without asking its class
 };
 

@@ -36,8 +36,7 @@ public:
 
 private:
     std::size_t check(int i) const {
-        if (i < 0 || i >= size())
-            throw Fault("index " + std::to_string(i) + " outside a list of " + std::to_string(size()));
+        if (i < 0 || i >= size()) throw Fault("index " + std::to_string(i) + " outside a list of " + std::to_string(size()));
         return static_cast<std::size_t>(i);
     }
     std::vector<T> items_;

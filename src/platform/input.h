@@ -36,16 +36,16 @@ public:
 };
 
 namespace input {
-Vec2 pointer_position();              // screen pixels, origin at the bottom left
+Vec2 pointer_position();  // screen pixels, origin at the bottom left
 bool pointer_held();
 int touch_count();
-Touch touch(int index);               // NOTE: raises Fault outside 0..touch_count()-1
+Touch touch(int index);  // NOTE: raises Fault outside 0..touch_count()-1
 bool back_key_held();
-bool back_key_pressed();              // went down this frame
-bool back_key_released();             // went up this frame
+bool back_key_pressed();   // went down this frame
+bool back_key_released();  // went up this frame
 void set_cursor_visible(bool visible);
 bool cursor_visible();
-Vec3 screen_to_world(Vec2 screen);    // through the main camera; z = 0
+Vec3 screen_to_world(Vec2 screen);  // through the main camera; z = 0
 Vec2 world_to_screen(Vec3 world);
 }  // namespace input
 

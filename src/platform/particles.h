@@ -7,12 +7,14 @@
 
 namespace fc {
 
-namespace engine { class ParticleSystem; }
+namespace engine {
+class ParticleSystem;
+}
 
 struct Particle {
-    Vec2 position{};   // in the emitter's space (world units, or reference pixels under a canvas)
-    Vec2 velocity{};   // per second
-    float age = 0;     // seconds of game time
+    Vec2 position{};  // in the emitter's space (world units, or reference pixels under a canvas)
+    Vec2 velocity{};  // per second
+    float age = 0;    // seconds of game time
 };
 
 // Emits from its object's position along `direction` (turned with the object's z rotation),
@@ -25,31 +27,31 @@ class ParticleEmitter : public Component {
 public:
     static constexpr DrawRole kDrawRole = DrawRole::particles;
     bool playing_on_start = false;
-    float rate = 20;            // particles per second while emitting
-    int burst = 0;              // particles at once when play starts
-    float duration = 0;         // seconds of emitting after play; 0 until stopped
-    float lifetime = 1;         // seconds
-    float speed = 2;            // units per second
+    float rate = 20;     // particles per second while emitting
+    int burst = 0;       // particles at once when play starts
+    float duration = 0;  // seconds of emitting after play; 0 until stopped
+    float lifetime = 1;  // seconds
+    float speed = 2;     // units per second
     Vec2 direction{0, 1};
-    float spread = 30;          // degrees
-    Vec2 area{};                // width and height of the rectangle particles start in, turned with the object
-    float prewarm = 0;          // seconds run at once when play starts, so the sky is already full
-    Vec2 gravity{};             // units per second per second
-    float size = 0.25f;         // units
+    float spread = 30;   // degrees
+    Vec2 area{};         // width and height of the rectangle particles start in, turned with the object
+    float prewarm = 0;   // seconds run at once when play starts, so the sky is already full
+    Vec2 gravity{};      // units per second per second
+    float size = 0.25f;  // units
     Color colour{};
-    Sprite sprite;              // empty: the "sparkle" picture
+    Sprite sprite;  // empty: the "sparkle" picture
     int order = 0;
     int max_particles = 500;
-    int collision_layer = -1;   // -1: hits nothing
+    int collision_layer = -1;  // -1: hits nothing
 
-    void play();                // starts emitting; an emitter already emitting goes on unchanged
-    void stop();                // no new particles; the live ones finish their lives
+    void play();  // starts emitting; an emitter already emitting goes on unchanged
+    void stop();  // no new particles; the live ones finish their lives
     bool is_emitting() const { return emitting_; }
     int alive_count() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
 
     void on_enabled() override;
-    void on_disabled() override;   // stops and clears
+    void on_disabled() override;  // stops and clears
 
     static void describe(Table<ParticleEmitter>& t) {
         t.field("playing_on_start", &ParticleEmitter::playing_on_start)

@@ -12,11 +12,14 @@ public:
     Vec2 offset{};
     int layer = 0;  // 0..31, for layer masks
 
-    Vec3 centre() const;      // world point of the box centre
-    Vec2 extents() const;     // half the world size of the box
+    Vec3 centre() const;   // world point of the box centre
+    Vec2 extents() const;  // half the world size of the box
 
     static void describe(Table<Collider2D>& t) {
-        t.field("enabled", &Collider2D::enabled).field("size", &Collider2D::size).field("offset", &Collider2D::offset).field("layer", &Collider2D::layer);
+        t.field("enabled", &Collider2D::enabled)
+            .field("size", &Collider2D::size)
+            .field("offset", &Collider2D::offset)
+            .field("layer", &Collider2D::layer);
     }
 };
 
@@ -35,8 +38,8 @@ public:
 constexpr int kAllLayers = -1;
 
 namespace physics {
-Collider2D* collider_at(Vec2 world_point, int layer_mask = kAllLayers);            // topmost, or nullptr
-Collider2D* overlap_box(Vec2 low, Vec2 high, int layer_mask = kAllLayers);          // first overlapping
+Collider2D* collider_at(Vec2 world_point, int layer_mask = kAllLayers);     // topmost, or nullptr
+Collider2D* overlap_box(Vec2 low, Vec2 high, int layer_mask = kAllLayers);  // first overlapping
 }  // namespace physics
 
 }  // namespace fc

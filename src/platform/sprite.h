@@ -14,12 +14,12 @@ class SpriteRenderer : public Component {
 public:
     static constexpr DrawRole kDrawRole = DrawRole::sprite_renderer;
     Sprite sprite;
-    int order = 0;             // drawing order within its space; higher in front
+    int order = 0;  // drawing order within its space; higher in front
     Vec2 size{};
     Color tint{};
     bool flip_x = false;
     bool visible = true;
-    List<Sprite> collection;   // the sprites set_sprite_by_name chooses from
+    List<Sprite> collection;  // the sprites set_sprite_by_name chooses from
 
     void set_sprite(const Sprite& s) { sprite = s; }
     void set_sprite_by_name(std::string_view name);  // NOTE: raises Fault when no entry of collection has that name

@@ -39,33 +39,32 @@ struct Axes {
 
 // What runs when a tween completes; a fault in it is logged and ends only that call.
 struct Completion {
-    std::uint64_t component = 0;           // operation on this component, when set
-    ObjectRef object;                      // or a message to every component of this object
+    std::uint64_t component = 0;  // operation on this component, when set
+    ObjectRef object;             // or a message to every component of this object
     std::string operation;
-    std::function<void()> callback;        // or this
+    std::function<void()> callback;  // or this
 
     Completion() = default;
     Completion(const Component& c, std::string op) : component(c.component_id()), operation(std::move(op)) {}
     Completion(ObjectRef target, std::string op) : object(std::move(target)), operation(std::move(op)) {}
     template <class F>
-        requires std::invocable<F&> && (!std::same_as<std::decay_t<F>, Completion>)
-    Completion(F f) : callback(std::move(f)) {}
+    requires std::invocable<F&> &&(!std::same_as<std::decay_t<F>, Completion>)Completion(F f) : callback(std::move(f)) {}
     bool empty() const { return !callback && operation.empty(); }
 };
 
 struct Settings {
-    float seconds = 1;                     // duration
-    float speed = 0;                       // when above 0: duration = distance / speed, at the start
+    float seconds = 1;  // duration
+    float speed = 0;    // when above 0: duration = distance / speed, at the start
     float delay = 0;
     Ease ease = Ease::easeOutExpo;
     LoopKind loop = LoopKind::none;
-    int loops = -1;                        // runs of a looping tween, each way of a ping-pong counts one; -1 = no end
-    Space space = Space::world;            // moves only
+    int loops = -1;              // runs of a looping tween, each way of a ping-pong counts one; -1 = no end
+    Space space = Space::world;  // moves only
     Completion on_complete{};
 };
 
 struct Jump {
-    float height = 1;                      // top of each hop above the straight path, in local units
+    float height = 1;  // top of each hop above the straight path, in local units
     int jumps = 1;
     float seconds = 1;
     float delay = 0;
@@ -81,7 +80,7 @@ void move_by(const ObjectRef& object, Axes by, Settings s = {});
 void scale_to(const ObjectRef& object, Axes to, Settings s = {});
 void scale_from(const ObjectRef& object, Axes from, Settings s = {});
 void scale_by(const ObjectRef& object, Axes by, Settings s = {});
-void rotate_to(const ObjectRef& object, Axes to, Settings s = {});      // local angles in degrees
+void rotate_to(const ObjectRef& object, Axes to, Settings s = {});  // local angles in degrees
 void rotate_from(const ObjectRef& object, Axes from, Settings s = {});
 void rotate_by(const ObjectRef& object, Axes by, Settings s = {});
 
@@ -96,9 +95,9 @@ void scale_update(const ObjectRef& object, Axes target, float seconds = 0.1f);
 // Hops along the local position to `local_point`, landing exactly on it.
 void jump_to(const ObjectRef& object, Vec3 local_point, Jump j = {});
 
-void stop_all(const ObjectRef& object);                 // waiting and running; no completion calls
-int count(const ObjectRef& object);                     // tweens waiting or running on it; 0 when gone
-bool is_running(const ObjectRef& object, Kind kind);    // one of that kind is waiting or running
+void stop_all(const ObjectRef& object);               // waiting and running; no completion calls
+int count(const ObjectRef& object);                   // tweens waiting or running on it; 0 when gone
+bool is_running(const ObjectRef& object, Kind kind);  // one of that kind is waiting or running
 
 }  // namespace tween
 
@@ -119,22 +118,22 @@ class Animation : public Component {
 public:
     AnimationClip clip = AnimationClip::bob;
     Vec3 amplitude{0, 0.1f, 0};
-    float period = 1;                      // seconds per cycle, or of the whole one-way clip
+    float period = 1;  // seconds per cycle, or of the whole one-way clip
     bool play_on_start = true;
-    ObjectRef target;                      // what a one-way clip changes; empty: its own object
+    ObjectRef target;  // what a one-way clip changes; empty: its own object
     Vec3 to{};
     Ease ease = Ease::linear;
-    ObjectRef end_target;                  // may be empty: nothing is sent
+    ObjectRef end_target;  // may be empty: nothing is sent
     std::string end_message;
 
-    void play();                           // NOTE: raises Fault when no tween step runs
+    void play();  // NOTE: raises Fault when no tween step runs
     void pause();
     bool is_playing() const { return playing_; }
     bool arrived() const { return arrived_; }
     float clock() const { return time_; }  // seconds played so far
 
     void first_frame() override;
-    void advance(float seconds);           // called by the tween step
+    void advance(float seconds);  // called by the tween step
 
     static void describe(Table<Animation>& t) {
         t.field("clip", &Animation::clip)
@@ -156,7 +155,7 @@ private:
     bool playing_ = false;
     bool arrived_ = false;
     bool has_start_ = false;
-    Vec3 start_{};                         // the target's value when the one-way clip began
+    Vec3 start_{};  // the target's value when the one-way clip began
     float time_ = 0;
 };
 

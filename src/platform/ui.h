@@ -30,9 +30,9 @@ public:
     // glass's inside starts above its foot and ends at its rim, not at the picture's edges.
     Vec2 fill_range{0, 1};
 
-    float fill() const;            // the part that shows, 0..1
-    float shown_part() const;      // fill() placed within fill_range: what is drawn
-    void set_fill(float amount);   // clamped to 0..1
+    float fill() const;           // the part that shows, 0..1
+    float shown_part() const;     // fill() placed within fill_range: what is drawn
+    void set_fill(float amount);  // clamped to 0..1
 
     static void describe(Table<UIImage>& t) {
         t.field("sprite", &UIImage::sprite)
@@ -79,7 +79,7 @@ public:
     int argument = 0;
     bool has_argument = false;
     float press_scale = 0.9f;
-    ObjectRef click_sound;   // an object with an AudioSource; may be empty
+    ObjectRef click_sound;  // an object with an AudioSource; may be empty
 
     void pointer_down() override;
     void pointer_up() override;

@@ -7,10 +7,10 @@ namespace fc {
 
 class Cap_Selection : public Component {
 public:
-    Template Cap;               // copied for each choice; carries a SpriteRenderer
-    ObjectRef Next;             // waits off screen until the first choice
-    List<Sprite> cap_sp;        // cap n uses entry n - 1
-    bool create_one = false;    // false while a chosen cap is still in the air
+    Template Cap;             // copied for each choice; carries a SpriteRenderer
+    ObjectRef Next;           // waits off screen until the first choice
+    List<Sprite> cap_sp;      // cap n uses entry n - 1
+    bool create_one = false;  // false while a chosen cap is still in the air
 
     void first_frame() override;
     void Select_Cap(int value2);  // choose cap `value2` (from 1); ignored while a cap is in the air

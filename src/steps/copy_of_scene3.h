@@ -7,12 +7,12 @@ namespace fc {
 
 class CopyOfScene3 : public FillingStep {
 public:
-    ObjectRef Glass;   // a sprite whose collection holds "glass1" .. "glass16"
-    ObjectRef Cap;     // a sprite whose collection holds "cap1" .. "cap12"
+    ObjectRef Glass;  // a sprite whose collection holds "glass1" .. "glass16"
+    ObjectRef Cap;    // a sprite whose collection holds "cap1" .. "cap12"
 
-    void created() override;       // the chosen glass and cap, by sprite name
-    void first_frame() override;   // idle and stream drawing orders; the level is left alone
-    void every_frame() override;   // back key to build index 2; stream, sound and lever follow the flag
+    void created() override;      // the chosen glass and cap, by sprite name
+    void first_frame() override;  // idle and stream drawing orders; the level is left alone
+    void every_frame() override;  // back key to build index 2; stream, sound and lever follow the flag
     void Play_Particle();
     void Stop_Particle();
 

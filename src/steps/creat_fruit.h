@@ -6,9 +6,9 @@ namespace fc {
 
 class Creat_fruit : public Component {
 public:
-    ObjectRef Panel1;      // the fruit panel
-    Template fruit;        // copied for each pick; carries a UIImage
-    List<Sprite> Fruits;   // fruit n uses entry n - 1
+    ObjectRef Panel1;     // the fruit panel
+    Template fruit;       // copied for each pick; carries a UIImage
+    List<Sprite> Fruits;  // fruit n uses entry n - 1
 
     void Fruit_Create(int f);
 

@@ -7,9 +7,9 @@ namespace fc {
 
 class create_sticker : public Component {
 public:
-    ObjectRef Panel1;        // the sticker panel
-    ObjectRef sticker;       // reused for every pick; carries a UIImage
-    List<Sprite> stickers;   // sticker n uses entry n - 1
+    ObjectRef Panel1;       // the sticker panel
+    ObjectRef sticker;      // reused for every pick; carries a UIImage
+    List<Sprite> stickers;  // sticker n uses entry n - 1
 
     void sticker_Create(int s);
 

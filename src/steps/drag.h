@@ -19,7 +19,7 @@ public:
     Handle subscribe(Listener listener);
     void unsubscribe(Handle handle);  // unknown handles are ignored
     bool empty() const { return listeners_.empty(); }
-    void raise() const;               // a listener may unsubscribe while it runs
+    void raise() const;  // a listener may unsubscribe while it runs
 
 private:
     std::vector<std::pair<Handle, Listener>> listeners_;
@@ -29,17 +29,17 @@ private:
 class Drag : public Component {
 public:
     Notification ActionDownEvent;
-    Notification ActionMoveEvent;   // after the move, before the box correction
+    Notification ActionMoveEvent;  // after the move, before the box correction
     Notification ActionUpEvent;
 
     void pointer_down() override;
-    void every_frame() override;    // one drag step per frame while the press lasts
+    void every_frame() override;  // one drag step per frame while the press lasts
     void pointer_up() override;
 
     static void describe(Table<Drag>&) {}
 
 private:
-    Vec3 screenPoint{};             // its depth, 0, is where pointer points are taken
+    Vec3 screenPoint{};  // its depth, 0, is where pointer points are taken
     Vec3 offset{};
     bool held_ = false;
 };

@@ -7,8 +7,8 @@ namespace fc {
 
 class Drag_Sounds : public Component {
 public:
-    ObjectRef grab;      // an object with an AudioSource, played on the press
-    ObjectRef release;   // an object with an AudioSource, played on the release
+    ObjectRef grab;     // an object with an AudioSource, played on the press
+    ObjectRef release;  // an object with an AudioSource, played on the release
 
     void created() override;  // NOTE: needs a Drag on the same object
 

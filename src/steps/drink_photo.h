@@ -7,9 +7,9 @@ namespace fc {
 
 class DrinkPhoto : public Component {
 public:
-    ObjectRef Drink;     // the glass with its cap, slush and straw
-    ObjectRef Flash;     // a white screen picture (UIImage), clear while no photo is taken
-    ObjectRef Shutter;   // an AudioSource
+    ObjectRef Drink;    // the glass with its cap, slush and straw
+    ObjectRef Flash;    // a white screen picture (UIImage), clear while no photo is taken
+    ObjectRef Shutter;  // an AudioSource
     float flash_seconds = 0.4f;
 
     // Also takes the decorations' holder "Canvas2" that comes from the decoration step, with

@@ -7,13 +7,13 @@ namespace fc {
 
 class FillingStep : public Component {
 public:
-    ObjectRef Canvas1;    // hidden while paused; back 0.5 s after resume unless the pour is over
-    ObjectRef Text1;      // hidden by Active_Canvas
+    ObjectRef Canvas1;  // hidden while paused; back 0.5 s after resume unless the pour is over
+    ObjectRef Text1;    // hidden by Active_Canvas
 
-    void Paused_Fun();    // masks in front, Canvas1 hidden, the pause panel opens
-    void Resume_Fun();    // `active`, then the pause panel closes
-    Sequence active();    // 0.5 s, then Canvas1 back unless Check_Canvas is 1, masks behind
-    void Active_Canvas(); // Canvas1 shown, Text1 hidden
+    void Paused_Fun();     // masks in front, Canvas1 hidden, the pause panel opens
+    void Resume_Fun();     // `active`, then the pause panel closes
+    Sequence active();     // 0.5 s, then Canvas1 back unless Check_Canvas is 1, masks behind
+    void Active_Canvas();  // Canvas1 shown, Text1 hidden
 
 protected:
     // The first frame's reset; `empty_glass` also sets the fill level back to 0.

@@ -7,9 +7,9 @@ namespace fc {
 
 class FinishedDrink : public Component {
 public:
-    ObjectRef Glass;              // carries a SpriteRenderer
-    List<Sprite> glass_sp;        // glass n uses entry n - 1
-    ObjectRef Cap;                // carries a SpriteRenderer; hidden while no cap is chosen
+    ObjectRef Glass;        // carries a SpriteRenderer
+    List<Sprite> glass_sp;  // glass n uses entry n - 1
+    ObjectRef Cap;          // carries a SpriteRenderer; hidden while no cap is chosen
     List<Sprite> cap_sp;
     ObjectRef Liquid;             // carries a UIImage filled from the bottom
     List<Sprite> liquid_sp;       // the inside of glass n, a white shape coloured by the flavour

@@ -10,10 +10,10 @@ namespace fc {
 
 class Glass_Inside : public Component {
 public:
-    List<Sprite> insides;   // the inside of glass n, in greys to be tinted: entry n - 1
-    List<Vec2> ranges;      // for glass n: the fill of its picture at its bottom and at its rim
-    std::string tints;      // the flavours' colours, "#RRGGBB" each, blank between
-    std::string follows;    // empty, or the name of the object whose local y scale is the fill
+    List<Sprite> insides;  // the inside of glass n, in greys to be tinted: entry n - 1
+    List<Vec2> ranges;     // for glass n: the fill of its picture at its bottom and at its rim
+    std::string tints;     // the flavours' colours, "#RRGGBB" each, blank between
+    std::string follows;   // empty, or the name of the object whose local y scale is the fill
 
     void created() override;      // picture, range and colour of the choices made so far
     void every_frame() override;  // the fill follows that object

@@ -7,10 +7,10 @@
 namespace fc {
 
 struct HintSlide {
-    float out_x;             // local x off the screen, where the panel starts and ends
-    float in_x;              // x on the screen
-    tween::Space in_space;   // the space of in_x
-    float back_after;        // seconds from the step's start until it leaves
+    float out_x;            // local x off the screen, where the panel starts and ends
+    float in_x;             // x on the screen
+    tween::Space in_space;  // the space of in_x
+    float back_after;       // seconds from the step's start until it leaves
 };
 
 void slide_hint_panel(const ObjectRef& panel, const HintSlide& slide);

@@ -11,8 +11,8 @@ public:
     ObjectRef Canvas1;    // the buttons' canvas, hidden while the pause panel is open
 
     void first_frame() override;
-    void Next_Level();    // click, then `next`
-    Sequence next();      // 0.4 s, then "Scene2"
+    void Next_Level();  // click, then `next`
+    Sequence next();    // 0.4 s, then "Scene2"
 
     static void describe(Table<Scene1>& t) {
         t.field("Container", &Scene1::Container)

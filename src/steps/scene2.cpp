@@ -16,9 +16,7 @@ constexpr HintSlide kCapHint{.out_x = 2834, .in_x = 1563.0464f, .in_space = twee
 
 }  // namespace
 
-void Scene2::created() {
-    Glass->need<SpriteRenderer>().set_sprite(glass_sp[GameManager::Instance().Glass_Shape - 1]);
-}
+void Scene2::created() { Glass->need<SpriteRenderer>().set_sprite(glass_sp[GameManager::Instance().Glass_Shape - 1]); }
 
 void Scene2::first_frame() {
     set_drawing_order(*find("Particle_1"), 9);

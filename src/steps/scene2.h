@@ -7,17 +7,17 @@ namespace fc {
 
 class Scene2 : public Component {
 public:
-    ObjectRef Glass;         // the glass on show; carries a SpriteRenderer
-    ObjectRef Container;     // the hint panel that slides in and back out
-    ObjectRef Canvas1;       // hidden while the pause panel is open
-    List<Sprite> glass_sp;   // glass n uses entry n - 1
+    ObjectRef Glass;        // the glass on show; carries a SpriteRenderer
+    ObjectRef Container;    // the hint panel that slides in and back out
+    ObjectRef Canvas1;      // hidden while the pause panel is open
+    List<Sprite> glass_sp;  // glass n uses entry n - 1
 
-    void created() override;      // shows the chosen glass
+    void created() override;  // shows the chosen glass
     void first_frame() override;
-    void Paused_Fun();            // hides Canvas1 and opens the pause panel
-    void Resume_Fun();            // closes the pause panel; Canvas1 returns 0.5 s later
-    Sequence active();            // 0.5 s, then Canvas1 shown
-    void Next_Level();            // click, then "Scene3" at the end of this frame
+    void Paused_Fun();  // hides Canvas1 and opens the pause panel
+    void Resume_Fun();  // closes the pause panel; Canvas1 returns 0.5 s later
+    Sequence active();  // 0.5 s, then Canvas1 shown
+    void Next_Level();  // click, then "Scene3" at the end of this frame
 
     static void describe(Table<Scene2>& t) {
         t.field("Glass", &Scene2::Glass)

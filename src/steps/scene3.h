@@ -8,19 +8,19 @@ namespace fc {
 
 class Scene3 : public FillingStep {
 public:
-    ObjectRef Glass1;              // the glass; its first child is the flavour image that fills
-    ObjectRef glass2;              // the same glass picture again
+    ObjectRef Glass1;  // the glass; its first child is the flavour image that fills
+    ObjectRef glass2;  // the same glass picture again
     ObjectRef Cap1;
-    List<ObjectRef> can;           // the pause panel hides the first three
-    List<Sprite> Flavourimages;    // the glass pictures: glass n uses entry n - 1
-    List<Sprite> CapImag;          // cap n uses entry n - 1
+    List<ObjectRef> can;         // the pause panel hides the first three
+    List<Sprite> Flavourimages;  // the glass pictures: glass n uses entry n - 1
+    List<Sprite> CapImag;        // cap n uses entry n - 1
 
-    void created() override;       // shows the chosen glass and cap
-    void first_frame() override;   // idle, empty glass, stream drawing orders
-    void every_frame() override;   // back key to "Scen4"; the pour
-    void Play_Particle();          // the lever is pressed
-    void Stop_Particle();          // the lever is let go
-    Sequence Fill_Glass();         // 0.5 s, then one step of 0.002
+    void created() override;      // shows the chosen glass and cap
+    void first_frame() override;  // idle, empty glass, stream drawing orders
+    void every_frame() override;  // back key to "Scen4"; the pour
+    void Play_Particle();         // the lever is pressed
+    void Stop_Particle();         // the lever is let go
+    Sequence Fill_Glass();        // 0.5 s, then one step of 0.002
 
     static void describe(Table<Scene3>& t) {
         describe_filling(t);

@@ -6,8 +6,8 @@
 #include "platform/scenes.h"
 #include "platform/sprite.h"
 #include "platform/tween.h"
-#include "steps/decor_buttons.h"
 #include "steps/creat_fruit.h"
+#include "steps/decor_buttons.h"
 #include "ui/paused_menu.h"
 
 namespace fc {

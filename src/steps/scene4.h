@@ -20,21 +20,21 @@ public:
     ObjectRef Fruit_icon;
     ObjectRef Reset_icon;
     ObjectRef Next_Btn;
-    ObjectRef canvas;          // hidden by the generic pause panel
-    ObjectRef canvas2;         // "Canvas2", found on the first frame
-    ObjectRef Pause_Menu;      // the pause button
+    ObjectRef canvas;      // hidden by the generic pause panel
+    ObjectRef canvas2;     // "Canvas2", found on the first frame
+    ObjectRef Pause_Menu;  // the pause button
 
     void first_frame() override;
     void every_frame() override;  // Next slides in once, on the first frame with all three chosen
     void Show_Stras();
     void Show_Fruits();
     void Show_Sticker();
-    void Enable_Btn();            // Next in after 3 s whatever was chosen, the controls shown
+    void Enable_Btn();  // Next in after 3 s whatever was chosen, the controls shown
     void Reset();
-    void Next_Level();            // click, then `next`
-    Sequence next();              // 0.5 s, then "Scene5"
-    Sequence Back_Fun();          // glass and straw gone at once, the scene before 1 s later
-    Sequence Restart_Fun();       // 1 s, pause panel closed, reset; no reload
+    void Next_Level();       // click, then `next`
+    Sequence next();         // 0.5 s, then "Scene5"
+    Sequence Back_Fun();     // glass and straw gone at once, the scene before 1 s later
+    Sequence Restart_Fun();  // 1 s, pause panel closed, reset; no reload
     void Paused_Fun();
     void Resume_Fun();
 

@@ -8,13 +8,13 @@ namespace fc {
 
 class Scene5 : public Component {
 public:
-    ObjectRef Stra;          // the straw on the drink; carries a SpriteRenderer
+    ObjectRef Stra;  // the straw on the drink; carries a SpriteRenderer
     ObjectRef Replay;
     ObjectRef Home;
     ObjectRef Rate;
-    ObjectRef Text1;         // the hint that drops in, pulses, and leaves upwards at the first sip
-    List<Sprite> stra_sp;    // straw n uses entry n - 1
-    bool move_btn = false;   // true until the controls have come in (or never will)
+    ObjectRef Text1;        // the hint that drops in, pulses, and leaves upwards at the first sip
+    List<Sprite> stra_sp;   // straw n uses entry n - 1
+    bool move_btn = false;  // true until the controls have come in (or never will)
 
     void created() override;      // the straw, "Flavours" into "Panel_g2"
     void first_frame() override;  // the hint drops in and pulses

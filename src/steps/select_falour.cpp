@@ -14,16 +14,12 @@ namespace fc {
 
 // The stations stand about 2.3 apart in the order 1, 7, 9, 2, 10, 12, 8, 16, 11, 4, 15, 6,
 // 3, 13, 5, 14; these are the strip positions that bring each one to the glass.
-static constexpr std::array<float, 16> kStripX{2.3f,    -4.64f,  -25.31f, -18.4f,  -29.93f, -23.01f, 0.0f,    -11.43f,
-                                               -2.28f,  -6.89f,  -16.11f, -9.19f,  -27.63f, -32.26f, -20.7f,  -13.8f};
+static constexpr std::array<float, 16> kStripX{2.3f,   -4.64f, -25.31f, -18.4f, -29.93f, -23.01f, 0.0f,   -11.43f,
+                                               -2.28f, -6.89f, -16.11f, -9.19f, -27.63f, -32.26f, -20.7f, -13.8f};
 
-float strip_x_for_flavour(int flavour) {
-    return flavour >= 1 && flavour <= 16 ? kStripX[static_cast<std::size_t>(flavour - 1)] : 0.0f;
-}
+float strip_x_for_flavour(int flavour) { return flavour >= 1 && flavour <= 16 ? kStripX[static_cast<std::size_t>(flavour - 1)] : 0.0f; }
 
-static void turn(const std::string& name, float speed) {
-    tween::rotate_by(find(name), {.z = -129600.0f}, {.speed = speed});
-}
+static void turn(const std::string& name, float speed) { tween::rotate_by(find(name), {.z = -129600.0f}, {.speed = speed}); }
 
 void Select_Falour::first_frame() {
     for (int n = 1; n <= 16; ++n) turn("Rm" + std::to_string(n), n <= 5 ? 10.0f : n <= 11 ? 15.0f : 12.0f);

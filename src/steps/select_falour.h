@@ -7,15 +7,15 @@ namespace fc {
 
 class Select_Falour : public Component {
 public:
-    ObjectRef Canv;                  // the flavour buttons; hidden once a flavour is chosen
-    ObjectRef Text1;                 // shown once a flavour is chosen
-    ObjectRef Scroll_F;              // the strip of sixteen stations, moved along x
-    ObjectRef Flaovr;                // shows the chosen flavour; carries a SpriteRenderer
-    ObjectRef Next;                  // put at its waiting place by a choice
-    ObjectRef btn;                   // hidden during the scroll, shown when the strip arrives
-    List<Sprite> flovour;            // flavour n uses entry n - 1
-    List<Template> Flavourimages;    // the filling image of each flavour, a UIImage
-    ObjectRef Newimage;              // the image copy of the last choice
+    ObjectRef Canv;                // the flavour buttons; hidden once a flavour is chosen
+    ObjectRef Text1;               // shown once a flavour is chosen
+    ObjectRef Scroll_F;            // the strip of sixteen stations, moved along x
+    ObjectRef Flaovr;              // shows the chosen flavour; carries a SpriteRenderer
+    ObjectRef Next;                // put at its waiting place by a choice
+    ObjectRef btn;                 // hidden during the scroll, shown when the strip arrives
+    List<Sprite> flovour;          // flavour n uses entry n - 1
+    List<Template> Flavourimages;  // the filling image of each flavour, a UIImage
+    ObjectRef Newimage;            // the image copy of the last choice
 
     void first_frame() override;     // sets the turning parts going
     void Select_Flavour(int value);  // choose flavour `value` (from 1)

@@ -6,8 +6,8 @@ namespace fc {
 
 class Stra_Selection : public Component {
 public:
-    ObjectRef Panel;       // the straw panel
-    List<Sprite> stra;     // straw n uses entry n - 1
+    ObjectRef Panel;    // the straw panel
+    List<Sprite> stra;  // straw n uses entry n - 1
 
     void Change_Stra(int a);
 

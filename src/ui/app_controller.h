@@ -10,10 +10,10 @@ class AppController : public Component {
 public:
     static bool adShowing;
 
-    static float getMWidth(float pWidth);    // reference width -> device pixels
-    static float getMHeight(float pHeight);  // reference height -> device pixels
-    static float getRWidth(float pWidth);    // device pixels -> reference width
-    static float getRHeight(float pHeight);  // device pixels -> reference height
+    static float getMWidth(float pWidth);                                            // reference width -> device pixels
+    static float getMHeight(float pHeight);                                          // reference height -> device pixels
+    static float getRWidth(float pWidth);                                            // device pixels -> reference width
+    static float getRHeight(float pHeight);                                          // device pixels -> reference height
     static void ButtonsOff(const List<ObjectRef>& offButton, bool trueOrFalse);      // first to last
     static void CollidersOff(const List<ObjectRef>& offCollider, bool trueOrFalse);  // first to last
 

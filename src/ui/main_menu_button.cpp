@@ -40,8 +40,10 @@ void MainMenuButton::every_frame() {
         return;
     }
     settings::write_int("escbtn", 1);
-    if (settings::read_int("RateUs") != 0) ExitPanelShow();
-    else RateUsShow();
+    if (settings::read_int("RateUs") != 0)
+        ExitPanelShow();
+    else
+        RateUsShow();
 }
 
 void MainMenuButton::RateUsShow() {

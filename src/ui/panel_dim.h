@@ -9,9 +9,9 @@ namespace fc {
 
 class PanelDim : public Component {
 public:
-    ObjectRef board;     // the panel's root; its x scale, up to 1, is the fade
-    ObjectRef resume;    // while its sprite button is on the panel counts as open, even before the board grows
-    float opacity = 1;   // the dim's opacity with the board fully open
+    ObjectRef board;    // the panel's root; its x scale, up to 1, is the fade
+    ObjectRef resume;   // while its sprite button is on the panel counts as open, even before the board grows
+    float opacity = 1;  // the dim's opacity with the board fully open
 
     void created() override { follow_board(); }
     void every_frame() override { follow_board(); }

@@ -25,7 +25,8 @@ constexpr float kLeaveAfter = 1.0f;     // seconds from a leaving press to the s
 
 void open_step_pause_panel() {
     lock_pause_panel(false);  // a restart that stays in the scene left it locked
-    tween::scale_to(find("P_Bg"), tween::Axes::all(kOpenScale), {.seconds = kPanelSeconds, .delay = kStepOpenDelay, .ease = Ease::easeOutBack});
+    tween::scale_to(find("P_Bg"), tween::Axes::all(kOpenScale),
+                    {.seconds = kPanelSeconds, .delay = kStepOpenDelay, .ease = Ease::easeOutBack});
     set_pause_buttons(true);
 }
 

@@ -39,14 +39,14 @@ public:
     void _delay();            // the panel object off, "pause" 0, time scale 1
     void enable_sounds();
     void Disable_sounds();
-    void Home_Fun();          // `_delay` after 0.2 s, `gotohome` after 1 s
-    void gotohome();          // "Main_Menu"
-    void Back_Fun();          // `_delay` after 0.2 s, `myBackBtn` after 1 s
-    void myBackBtn();         // the build index one below this scene's
-    void Restart_Fun();       // `_delay` after 0.2 s, `myrestartBtn` after 1 s
-    void myrestartBtn();      // this scene again
-    void GoingToStore();      // "RateUs" 1, then the app's store page
-    void More_Page();         // `gotomorepage` after 0.5 s
+    void Home_Fun();      // `_delay` after 0.2 s, `gotohome` after 1 s
+    void gotohome();      // "Main_Menu"
+    void Back_Fun();      // `_delay` after 0.2 s, `myBackBtn` after 1 s
+    void myBackBtn();     // the build index one below this scene's
+    void Restart_Fun();   // `_delay` after 0.2 s, `myrestartBtn` after 1 s
+    void myrestartBtn();  // this scene again
+    void GoingToStore();  // "RateUs" 1, then the app's store page
+    void More_Page();     // `gotomorepage` after 0.5 s
     void gotomorepage();
     void DisableAllButtons();
     void EnableAllButons();

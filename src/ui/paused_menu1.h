@@ -10,12 +10,12 @@ class Paused_Menu1 : public Component {
 public:
     ObjectRef ads_caller;  // on for 3 s after each opening
 
-    void Paused_Fun();     // "P_Bg" to (1.2, 1.5, 1) at once; step controls hidden
-    void Resume_Fun();     // "P_Bg" to 0; step controls back at once
+    void Paused_Fun();  // "P_Bg" to (1.2, 1.5, 1) at once; step controls hidden
+    void Resume_Fun();  // "P_Bg" to 0; step controls back at once
     Sequence deactive_ads();
-    Sequence Home_Fun();   // "Canvas2" gone if there is one, then "main_menu" after 1 s
+    Sequence Home_Fun();     // "Canvas2" gone if there is one, then "main_menu" after 1 s
     Sequence Restart_Fun();  // this scene again after 1 s
-    void more_game();      // the maker's page of games in the store
+    void more_game();        // the maker's page of games in the store
 
     static void describe(Table<Paused_Menu1>& t) {
         t.field("ads_caller", &Paused_Menu1::ads_caller)

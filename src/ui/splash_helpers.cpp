@@ -34,22 +34,28 @@ void MoveHelperSplash::every_frame() {
 void MoveHelperSplash::PlayTween() {
     const tween::Axes end{EndPoint.x, EndPoint.y, {}};
     const auto s = settings_of(time, delay, EaseType, loopType);
-    if (toTransform == ToTransform::MoveFrom) tween::move_from(object(), end, s);
-    else tween::move_to(object(), end, s);
+    if (toTransform == ToTransform::MoveFrom)
+        tween::move_from(object(), end, s);
+    else
+        tween::move_to(object(), end, s);
 }
 
 void RotateHelperSplash::PlayTween() {
     const auto end = tween::Axes::all(EndingRotation);
     const auto s = settings_of(time, delay, EaseType, loopType);
-    if (toTransform == ToTransform::RotateFrom) tween::rotate_from(object(), end, s);
-    else tween::rotate_to(object(), end, s);
+    if (toTransform == ToTransform::RotateFrom)
+        tween::rotate_from(object(), end, s);
+    else
+        tween::rotate_to(object(), end, s);
 }
 
 void ScaleHelperSplash::PlayTween() {
     const tween::Axes end{EndPoint.x, EndPoint.y, {}};
     const auto s = settings_of(time, delay, EaseType, loopType);
-    if (toTransform == ToTransform::ScaleFrom) tween::scale_from(object(), end, s);
-    else tween::scale_to(object(), end, s);
+    if (toTransform == ToTransform::ScaleFrom)
+        tween::scale_from(object(), end, s);
+    else
+        tween::scale_to(object(), end, s);
 }
 
 }  // namespace fc

@@ -39,8 +39,8 @@ public:
     Vec3 EndPoint{};
     float time = 1;
     float delay = 0;
-    bool playOnce = false;            // set: the object stays where it is
-    static bool playTweenForOnce;     // true when the program starts; cleared by the first every frame
+    bool playOnce = false;         // set: the object stays where it is
+    static bool playTweenForOnce;  // true when the program starts; cleared by the first every frame
 
     void first_frame() override;
     void every_frame() override;

@@ -13,8 +13,10 @@ void Toggle_Sprite::on_enabled() {
 }
 
 void Toggle_Sprite::show(int entry) {
-    if (auto* r = self().get<SpriteRenderer>()) r->set_sprite(spritesToToggle[entry]);
-    else self().need<UIImage>().sprite = spritesToToggle[entry];
+    if (auto* r = self().get<SpriteRenderer>())
+        r->set_sprite(spritesToToggle[entry]);
+    else
+        self().need<UIImage>().sprite = spritesToToggle[entry];
 }
 
 Sequence Toggle_Sprite::Toggle() {

@@ -12,10 +12,10 @@ public:
     static TouchPhase phase;
     static Vec2 position;
 
-    static bool isTouched();                                              // exactly one finger down
-    static bool isClicked_2D(const Collider2D* collider2D);              // that collider, at a touch that just began
+    static bool isTouched();                                 // exactly one finger down
+    static bool isClicked_2D(const Collider2D* collider2D);  // that collider, at a touch that just began
     static bool isClicked_2Dlayer(const Collider2D* collider2D, int layer);
-    static Vec2 getPositionVector2();                                     // world point of the one touch, or the last
+    static Vec2 getPositionVector2();  // world point of the one touch, or the last
     static TouchPhase getTouched_Phase2D(int touchedIndex);
     static Collider2D* getCollider2DFromOverlapArea(const Collider2D& pCollider2D, int layerToDetect);
 

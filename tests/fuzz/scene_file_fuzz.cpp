@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     try {
         fc::engine::parse_scene("Fuzz", "fuzz.json", text, loader.registry, loader.sprites, parts, &loader.assets);
-    } catch (const fc::engine::SceneError&) {
-    }
+    } catch (const fc::engine::SceneError&) {}
     return 0;
 }

@@ -26,8 +26,8 @@ BareFrame::BareFrame(Painter& painter, const engine::DrawList& list) : copies_(s
         if (!p) continue;
         const Vec2 c = box.to_output({item.x, item.y});
         const float w = std::abs(item.width) * box.scale, h = std::abs(item.height) * box.scale;
-        copies_->list.push_back({p->texture, {c.x - w / 2, c.y - h / 2, w, h}, byte(item.tint.r), byte(item.tint.g),
-                                 byte(item.tint.b), byte(item.tint.a)});
+        copies_->list.push_back(
+            {p->texture, {c.x - w / 2, c.y - h / 2, w, h}, byte(item.tint.r), byte(item.tint.g), byte(item.tint.b), byte(item.tint.a)});
     }
 }
 

@@ -22,7 +22,7 @@ struct MixerAudio::Impl {
     bool open = false;
     int volume = MIX_MAX_VOLUME;
     int next_voice = 1;
-    std::vector<int> voice_on_channel;  // which voice a channel last started; -1 none
+    std::vector<int> voice_on_channel;                  // which voice a channel last started; -1 none
     std::unordered_map<std::string, Mix_Chunk*> clips;  // nullptr: unreadable, told once
 
     Mix_Chunk* clip(const std::string& path) {

@@ -133,12 +133,18 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
     if (font == fonts.end()) {
         Fonts f;
         if (!font_bytes) font_bytes = assets.read(font_file).value_or(std::string());
-        const auto open = [&] { return font_bytes->empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(font_bytes->data(), static_cast<int>(font_bytes->size())), 1, px); };
+        const auto open = [&] {
+            return font_bytes->empty()
+                       ? nullptr
+                       : TTF_OpenFontRW(SDL_RWFromConstMem(font_bytes->data(), static_cast<int>(font_bytes->size())), 1, px);
+        };
         f.fill = open();
         f.outline = open();
         f.outline_px = std::max(1, static_cast<int>(std::lround(px * 0.08f)));
         if (!f.fill || !f.outline) {
-            if (!font_missing_told) std::cerr << "frostcup: cannot read font " << assets.where(font_file) << ": " << (font_bytes->empty() ? "cannot be read" : TTF_GetError()) << "\n";
+            if (!font_missing_told)
+                std::cerr << "frostcup: cannot read font " << assets.where(font_file) << ": "
+                          << (font_bytes->empty() ? "cannot be read" : TTF_GetError()) << "\n";
             font_missing_told = true;
             if (f.fill) TTF_CloseFont(f.fill);
             if (f.outline) TTF_CloseFont(f.outline);
@@ -199,8 +205,7 @@ bool Painter::Impl::place(const engine::DrawItem& item, const Letterbox& box, Qu
     const Rect shown = flipped_part(part, flip_x, flip_y);
     q.picture = p;
     q.src = {static_cast<int>(std::lround(part.x * p->width)), static_cast<int>(std::lround(part.y * p->height)),
-             std::max(1, static_cast<int>(std::lround(part.w * p->width))),
-             std::max(1, static_cast<int>(std::lround(part.h * p->height)))};
+             std::max(1, static_cast<int>(std::lround(part.w * p->width))), std::max(1, static_cast<int>(std::lround(part.h * p->height)))};
     q.dst = {centre.x - w / 2 + shown.x * w, centre.y - h / 2 + shown.y * h, shown.w * w, shown.h * h};
     q.angle = -item.rotation;
     // Turning about the whole picture's centre keeps a partly filled picture in place.

@@ -2,8 +2,8 @@
 // Draws a DrawList on an SDL renderer (a window's or a software one on a picture), letterboxed
 // into the renderer's output. Pictures are rasterised once per needed size and kept while used.
 #include <cstddef>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "device/sdl/view_geometry.h"
 #include "engine/asset_reader.h"
@@ -26,12 +26,12 @@ public:
     // Clears the whole output and draws the list; does not present. Rasterising ahead, a list
     // whose pictures are not all ready draws the last list shown again and returns false.
     bool draw(const engine::DrawList& list);
-    void rasterise_ahead();                   // from now on pictures are made on worker threads
-    Letterbox letterbox() const;              // of the output as it is now
-    std::size_t cached_pictures() const;       // rasterised pictures and texts kept
+    void rasterise_ahead();               // from now on pictures are made on worker threads
+    Letterbox letterbox() const;          // of the output as it is now
+    std::size_t cached_pictures() const;  // rasterised pictures and texts kept
 
     struct Impl;
-    Impl& impl() { return *impl_; }            // for the bare reference loop of the benchmarks
+    Impl& impl() { return *impl_; }  // for the bare reference loop of the benchmarks
 
 private:
     std::unique_ptr<Impl> impl_;

@@ -33,11 +33,11 @@ struct Painter::Impl {
         const Picture* picture = nullptr;
         SDL_Rect src{};
         SDL_FRect dst{};
-        double angle = 0;        // degrees, clockwise on the output
-        SDL_FPoint pivot{};      // about which it turns, from dst's corner
+        double angle = 0;    // degrees, clockwise on the output
+        SDL_FPoint pivot{};  // about which it turns, from dst's corner
         int flip = SDL_FLIP_NONE;
         SDL_Color colour{255, 255, 255, 255};
-        bool whole = false;      // src is the whole picture (texts)
+        bool whole = false;  // src is the whole picture (texts)
     };
 
     Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f);
@@ -75,8 +75,8 @@ struct Painter::Impl {
     // once all of its pictures are ready; until then the last frame shown stays up.
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_set<std::uint64_t> asked;
-    bool missing = false;                 // some picture of the frame being placed is not ready
-    std::vector<Quad> quads, shown;       // the frame being placed, the last one shown
+    bool missing = false;            // some picture of the frame being placed is not ready
+    std::vector<Quad> quads, shown;  // the frame being placed, the last one shown
     SDL_Color shown_background{};
     bool anything_shown = false;
     unsigned scene_load = 0;

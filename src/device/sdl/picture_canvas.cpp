@@ -5,7 +5,8 @@
 
 namespace fc::device {
 
-PictureCanvas::PictureCanvas(int width, int height, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
+PictureCanvas::PictureCanvas(int width, int height, const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets,
+                             std::string font) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));

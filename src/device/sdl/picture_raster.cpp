@@ -38,8 +38,7 @@ SDL_Surface* shrunk_if_flat(SDL_Surface* s) {
 
 int size_step(const engine::SpriteInfo& info, float k) {
     if (!info.vector) return 0;
-    return std::clamp(static_cast<int>(std::ceil(std::log2(k) * kStepsPerDoubling - 1e-3f)), -8 * kStepsPerDoubling,
-                      4 * kStepsPerDoubling);
+    return std::clamp(static_cast<int>(std::ceil(std::log2(k) * kStepsPerDoubling - 1e-3f)), -8 * kStepsPerDoubling, 4 * kStepsPerDoubling);
 }
 
 SDL_Surface* rasterise(const engine::AssetReader& assets, const engine::SpriteInfo& info, int step, float natural_w, float natural_h) {

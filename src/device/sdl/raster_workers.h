@@ -35,10 +35,10 @@ public:
     RasterWorkers& operator=(const RasterWorkers&) = delete;
     ~RasterWorkers();  // stops the threads and frees the pixels nobody took
 
-    void ask(Job job);                  // first asked, first done
-    std::vector<Done> take();           // whatever is finished by now
-    void wait_until_idle();             // NOTE: blocks; only for a first frame, when nothing shows yet
-    int waiting() const;                // asked for and not yet taken
+    void ask(Job job);         // first asked, first done
+    std::vector<Done> take();  // whatever is finished by now
+    void wait_until_idle();    // NOTE: blocks; only for a first frame, when nothing shows yet
+    int waiting() const;       // asked for and not yet taken
 
 private:
     void work();

@@ -10,8 +10,8 @@ constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080;
 
 // The largest 16:9 area centred in the output; bars fill the rest.
 struct Letterbox {
-    float scale = 1;           // output pixels per reference pixel
-    float left = 0, top = 0;   // output pixels of the reference screen's top-left corner
+    float scale = 1;          // output pixels per reference pixel
+    float left = 0, top = 0;  // output pixels of the reference screen's top-left corner
 
     static Letterbox fit(float output_width, float output_height);
     // An output point (origin top left, y down) as reference pixels (origin bottom left, y up).

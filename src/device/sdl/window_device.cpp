@@ -66,8 +66,10 @@ Vec2 WindowDevice::to_reference(float x, float y) const {
 }
 
 void WindowDevice::toggle_fullscreen() {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) leave_fullscreen();
-    else enter_fullscreen();
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        leave_fullscreen();
+    else
+        enter_fullscreen();
 }
 
 // NOTE: where no window manager carries out a full-screen request, SDL still takes the window
@@ -100,8 +102,10 @@ bool WindowDevice::pump(engine::InputSystem& input) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        else on_event(e, input);
+        if (e.type == SDL_QUIT)
+            open = false;
+        else
+            on_event(e, input);
     }
     hand_over_touches(input);
     return open;
@@ -155,8 +159,10 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
             auto f = fingers_.find(key);
             if (f == fingers_.end()) break;
             f->second.at = at;
-            if (e.type == SDL_FINGERUP) f->second.lifted = true;
-            else if (f->second.phase != TouchPhase::Began) f->second.phase = TouchPhase::Moved;
+            if (e.type == SDL_FINGERUP)
+                f->second.lifted = true;
+            else if (f->second.phase != TouchPhase::Began)
+                f->second.phase = TouchPhase::Moved;
             if (key == pointer_finger_) {
                 if (e.type == SDL_FINGERUP) {
                     input.pointer_up();

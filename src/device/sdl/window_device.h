@@ -34,8 +34,8 @@ public:
     bool shows_frames() const override { return true; }
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
     void time_frames(engine::FrameTimes* times) { times_ = times; }
-    float pace(float planned) override;        // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
-    void toggle_fullscreen();                  // F11: the whole screen, or back to the window as it was
+    float pace(float planned) override;  // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
+    void toggle_fullscreen();            // F11: the whole screen, or back to the window as it was
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
     int pointer_downs() const { return downs_; }
@@ -68,7 +68,7 @@ private:
     int cursor_shown_ = -1;
     struct Place {
         int x = 0, y = 0, w = 0, h = 0;
-    } windowed_;  // where the window was before it took the whole screen
+    } windowed_;                  // where the window was before it took the whole screen
     bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
 };
