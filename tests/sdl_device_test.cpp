@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
+#include "device/sdl/picture_raster.h"
 #include "device/sdl/view_geometry.h"
 #include "device/sdl/window_device.h"
 #include "engine/settings_store.h"
@@ -183,6 +185,46 @@ TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicture
     // Another size of a picture that is ready shows at once, by the size at hand.
     EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
     EXPECT_TRUE(green(80, 108));
+}
+
+TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
+    test::TestFolder dir{"raster"};
+    const engine::FolderAssets assets{dir.path()};
+    struct Case {
+        const char* name;
+        const char* body;
+        float width, height;  // natural size
+        int step;             // the rung it is rasterised at
+        bool flat;
+    } cases[] = {
+        {"a veil", R"(<rect width="160" height="90" fill="#1B1C2E" opacity="0.5"/>)", 160, 90, kStepsPerDoubling, true},
+        // 1358 x 764 is not quite 16:9, so the last row is only partly covered.
+        {"a veil at a rung of another shape", R"(<rect width="1920" height="1080" fill="#1B1C2E" opacity="0.5"/>)", 1920, 1080, -2,
+         true},
+        {"a spot inside", R"(<rect width="160" height="90" fill="#1B1C2E"/><rect x="70" y="40" width="4" height="4" fill="#FFFFFF"/>)",
+         160, 90, kStepsPerDoubling, false},
+        {"a border of another colour", R"(<rect width="160" height="90" fill="#FFFFFF"/><rect x="1" y="1" width="158" height="88" fill="#1B1C2E"/>)",
+         160, 90, kStepsPerDoubling, false},
+        {"a half-covered view", R"(<rect width="80" height="90" fill="#1B1C2E"/>)", 160, 90, kStepsPerDoubling, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".svg";
+        std::ofstream(dir / file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << c.width << "\" height=\"" << c.height
+                            << "\" viewBox=\"0 0 " << c.width << " " << c.height << "\">" << c.body << "</svg>";
+        engine::SpriteInfo info{c.name, file, c.width, c.height, true};
+        SDL_Surface* s = rasterise(assets, info, c.step, c.width, c.height);
+        ASSERT_NE(s, nullptr) << SDL_GetError();
+        const float k = std::exp2(static_cast<float>(c.step) / kStepsPerDoubling);
+        if (c.flat) {
+            EXPECT_LE(s->w, 8);
+            EXPECT_LE(s->h, 8);
+        } else {
+            EXPECT_EQ(s->w, std::lround(c.width * k));
+            EXPECT_EQ(s->h, std::lround(c.height * k));
+        }
+        SDL_FreeSurface(s);
+    }
 }
 
 TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {

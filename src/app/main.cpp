@@ -5,6 +5,7 @@
 #include "app/monkey_run.h"
 #include "app/recorder.h"
 #include "device/headless/headless_device.h"
+#include "device/sdl/memory_habits.h"
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/window_device.h"
@@ -51,6 +52,7 @@ int run_headless(const fc::Options& options) {
 }
 
 int run_window(const fc::Options& options) {
+    fc::device::return_large_blocks_at_once();
     std::string error;
     auto window = WindowDevice::open("Frostcup", options.fullscreen, error);
     if (!window) {

@@ -53,8 +53,10 @@ MixerAudio::MixerAudio(const engine::AssetReader& assets) : impl_(std::make_uniq
         std::cerr << "frostcup: no sound (" << SDL_GetError() << "); playing silently\n";
         return;
     }
-    // The game's clips are 44.1 kHz, so nothing needs converting on the way out.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The game's clips are 44.1 kHz mono, so nothing needs converting and each clip is kept at
+    // its file's size (the music converted to stereo would take four times that); SDL spreads
+    // the one channel over the speakers.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         std::cerr << "frostcup: no sound device (" << Mix_GetError() << "); playing silently\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -9,7 +9,32 @@ namespace fc::device {
 
 namespace {
 constexpr int kLargestTexture = 4096;
+constexpr int kFlatSide = 4;
+
+// A picture of one colour all over (a dimming veil) shows the same stretched from a few
+// pixels, so it need not keep a screenful of them. Its outermost pixels may be partly covered
+// where the ladder's size is not quite the picture's shape; they count as the same colour.
+SDL_Surface* shrunk_if_flat(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->w <= 2 * kFlatSide || s->h <= 2 * kFlatSide || SDL_MUSTLOCK(s)) return s;
+    auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+    const Uint32 colour = row(1)[1];
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* r = row(y);
+        const bool edge_row = y == 0 || y == s->h - 1;
+        for (int x = 0; x < s->w; ++x) {
+            if (r[x] == colour) continue;
+            const bool edge = edge_row || x == 0 || x == s->w - 1;
+            if (!edge || (r[x] & alpha) > (colour & alpha)) return s;
+        }
+    }
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kFlatSide, kFlatSide, 32, s->format->format);
+    if (!small) return s;
+    SDL_FillRect(small, nullptr, colour);
+    SDL_FreeSurface(s);
+    return small;
 }
+}  // namespace
 
 int size_step(const engine::SpriteInfo& info, float k) {
     if (!info.vector) return 0;
@@ -33,7 +58,7 @@ SDL_Surface* rasterise(const engine::AssetReader& assets, const engine::SpriteIn
     const int h = std::max(1, static_cast<int>(std::lround(natural_h * k * fit)));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
-    return s;
+    return shrunk_if_flat(s);
 }
 
 }  // namespace fc::device
