@@ -74,7 +74,9 @@ TEST(FrameTimes, EachFrameIsARowWhosePhasesFitInItsTotal) {
             EXPECT_GE(std::stod(rows[r][c]), 0.2) << "row " << r << " column " << rows[0][c];
             phases += std::stod(rows[r][c]);
         }
-        EXPECT_GE(std::stod(rows[r][6]), phases + 0.2) << "row " << r;
+        // Each of the five printed times is rounded to the microsecond, so their sum may lead the
+        // printed total by up to five half-steps.
+        EXPECT_GE(std::stod(rows[r][6]), phases + 0.2 - 0.0025) << "row " << r;
     }
 }
 
