@@ -2,19 +2,7 @@
 # script replays headless to the same state dump: a synthetic run (a script played in a window
 # of SDL's dummy video driver), and real clicks and keys under a virtual X display.
 # Usage: bash record.sh FROSTCUP_BINARY ASSETS_DIR
-set -euo pipefail
-GAME=$1
-ASSETS=$2
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/window_lib.bash"
 # NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
 # leave a few blocks no frame of ours allocated; the headless runs and unit tests still check leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -83,11 +71,7 @@ if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
   exit 0
 fi
 unset SDL_VIDEODRIVER
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.err" &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-if [ ! -s "$WORK/display" ]; then echo "FAILED: Xvfb did not start"; cat "$WORK/xvfb.err"; exit 1; fi
-export DISPLAY=:$(head -1 "$WORK/display")
+start_xvfb
 echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/real.settings.json"
 "$GAME" --assets "$ASSETS" --settings "$WORK/real.settings.json" --scene Main_Menu --quit-after 5 --record "$WORK/real.script" \
   --dump-on-exit "$WORK/real.window.json" 2> "$WORK/real.err" &

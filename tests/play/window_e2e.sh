@@ -2,19 +2,7 @@
 # sound button and a real Escape key reach the game through the letterbox, and the run ends by
 # itself with its state dump. Without a display at all, the game says to use --headless.
 # Usage: bash window_e2e.sh FROSTCUP_BINARY ASSETS_DIR
-set -euo pipefail
-GAME=$1
-ASSETS=$2
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/window_lib.bash"
 unset SDL_VIDEODRIVER
 
 # No display: a clear message naming --headless, exit code 2.
@@ -37,12 +25,7 @@ if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
   fi
 fi
 
-# Xvfb picks a free display itself and writes its number on fd 3.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.err" &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-if [ ! -s "$WORK/display" ]; then echo "FAILED: Xvfb did not start"; cat "$WORK/xvfb.err"; exit 1; fi
-export DISPLAY=:$(head -1 "$WORK/display")
+start_xvfb
 
 echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/settings.json"
 # NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
