@@ -16,15 +16,6 @@ constexpr std::uint64_t kForgetAfterFrames = 300;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-}
-
 }  // namespace
 
 Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f)
@@ -34,8 +25,6 @@ Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const eng
 }
 
 Painter::Impl::~Impl() {
-    for (auto& [k, p] : pictures) SDL_DestroyTexture(p.texture);
-    for (auto& [k, p] : texts) SDL_DestroyTexture(p.texture);
     for (auto& [k, f] : fonts) {
         if (f.fill) TTF_CloseFont(f.fill);
         if (f.outline) TTF_CloseFont(f.outline);
@@ -56,17 +45,34 @@ std::uint64_t picture_key(int sprite, int step) {
 constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
 }  // namespace
 
+bool Painter::Impl::pack(SDL_Surface* pixels, Picture& out) {
+    const AtlasPages::Placed placed = atlas.put(pixels);
+    if (!placed.page) return false;
+    SDL_QueryTexture(placed.page, nullptr, nullptr, &out.page_w, &out.page_h);
+    out.texture = placed.page;
+    out.width = pixels->w;
+    out.height = pixels->h;
+    out.used = frame;
+    out.x = placed.spot.x;
+    out.y = placed.spot.y;
+    out.placed = placed;
+    return true;
+}
+
 const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface* pixels, int sprite) {
-    SDL_Texture* texture = to_texture(renderer, pixels);
-    if (!texture) {
+    Picture p;
+    if (!pixels || !pack(pixels, p)) {
         std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
         unreadable.insert(sprite);
         if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
     }
-    Picture p{texture, 0, 0, frame};
-    SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
-    const Picture* made = &pictures.insert_or_assign(key, p).first->second;
+    auto [at, made_new] = pictures.try_emplace(key, p);
+    if (!made_new) {
+        atlas.release(at->second.placed);
+        at->second = p;
+    }
+    const Picture* made = &at->second;
     if (on_made) on_made(*made, pixels);
     SDL_FreeSurface(pixels);
     return made;
@@ -166,13 +172,11 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
         SDL_BlitSurface(front, nullptr, back, &at);
     }
     if (front) SDL_FreeSurface(front);
-    SDL_Texture* texture = to_texture(renderer, back);
-    if (!texture) {
+    Picture p;
+    if (!back || !pack(back, p)) {
         if (back) SDL_FreeSurface(back);
         return nullptr;
     }
-    Picture p{texture, 0, 0, frame};
-    SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
     const Picture* made = &texts.emplace(std::move(key), p).first->second;
     if (on_made) on_made(*made, back);
     SDL_FreeSurface(back);
@@ -220,12 +224,37 @@ void Painter::Impl::copy(const Quad& q) {
     SDL_Texture* t = q.picture->texture;
     SDL_SetTextureColorMod(t, q.colour.r, q.colour.g, q.colour.b);
     SDL_SetTextureAlphaMod(t, q.colour.a);
-    const SDL_Rect* src = q.whole ? nullptr : &q.src;
+    const SDL_Rect src = on_page(q).src;
     if (q.angle == 0 && q.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, t, src, &q.dst);
+        SDL_RenderCopyF(renderer, t, &src, &q.dst);
         return;
     }
-    SDL_RenderCopyExF(renderer, t, src, &q.dst, q.angle, q.whole ? nullptr : &q.pivot, static_cast<SDL_RendererFlip>(q.flip));
+    SDL_RenderCopyExF(renderer, t, &src, &q.dst, q.angle, q.whole ? nullptr : &q.pivot, static_cast<SDL_RendererFlip>(q.flip));
+}
+
+QuadCopy Painter::Impl::on_page(const Quad& q) const {
+    const Picture& p = *q.picture;
+    const SDL_Rect src = q.whole ? SDL_Rect{p.x, p.y, p.width, p.height} : SDL_Rect{p.x + q.src.x, p.y + q.src.y, q.src.w, q.src.h};
+    return {src, q.dst, q.angle, q.pivot, q.flip, q.colour};
+}
+
+void Painter::Impl::draw_batched(const std::vector<Quad>& list) {
+    SDL_Texture* page = nullptr;
+    auto flush = [&] {
+        if (vertices.empty()) return;
+        const std::size_t quads = vertices.size() / 4;
+        quad_indices(quads, indices);
+        SDL_RenderGeometry(renderer, page, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(quads * 6));
+        vertices.clear();
+    };
+    for (const Quad& q : list) {
+        if (q.picture->texture != page) {
+            flush();
+            page = q.picture->texture;
+        }
+        add_quad(on_page(q), q.picture->page_w, q.picture->page_h, vertices);
+    }
+    flush();
 }
 
 void Painter::Impl::forget_unused(bool scene_changed) {
@@ -236,7 +265,7 @@ void Painter::Impl::forget_unused(bool scene_changed) {
         std::erase_if(cache, [this, scene_changed](auto& entry) {
             const std::uint64_t idle = frame - entry.second.used;
             if (scene_changed ? idle == 0 : idle < kForgetAfterFrames) return false;
-            SDL_DestroyTexture(entry.second.texture);
+            atlas.release(entry.second.placed);
             return true;
         });
     };
@@ -256,7 +285,11 @@ void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, c
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
     SDL_RenderFillRect(r, &screen);
     SDL_RenderSetClipRect(r, &screen);
-    for (const Quad& q : list) copy(q);
+    if (software) {
+        for (const Quad& q : list) copy(q);
+    } else {
+        draw_batched(list);
+    }
     SDL_RenderSetClipRect(r, nullptr);
 }
 

@@ -12,7 +12,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "device/sdl/atlas_pages.h"
 #include "device/sdl/painter.h"
+#include "device/sdl/quad_vertices.h"
 #include "device/sdl/raster_workers.h"
 
 namespace fc::device {
@@ -22,6 +24,9 @@ struct Painter::Impl {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t used = 0;  // frame it was last drawn in
+        int x = 0, y = 0;        // where it is on its page, `texture`
+        int page_w = 0, page_h = 0;
+        AtlasPages::Placed placed;
     };
     struct Fonts {
         TTF_Font* fill = nullptr;
@@ -51,6 +56,9 @@ struct Painter::Impl {
     // Where an item lands; false when nothing of it shows or its picture cannot be had.
     bool place(const engine::DrawItem& item, const Letterbox& box, Quad& out);
     void copy(const Quad& q);
+    QuadCopy on_page(const Quad& q) const;
+    void draw_batched(const std::vector<Quad>& quads);  // consecutive copies from one page in one call
+    bool pack(SDL_Surface* pixels, Picture& out);       // onto a page; keeps the pixels
     void paint(const std::vector<Quad>& quads, SDL_Color background, const Letterbox& box);
     const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
     void take_finished();
@@ -80,6 +88,13 @@ struct Painter::Impl {
     SDL_Color shown_background{};
     bool anything_shown = false;
     unsigned scene_load = 0;
+
+    // Pictures and texts live on shared pages; the software renderer (screenshots) copies them
+    // one by one, since its triangles are not filtered as its copies are.
+    bool software = software_renderer(renderer);
+    AtlasPages atlas{renderer, software};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
 };
 
 }  // namespace fc::device

@@ -1,0 +1,240 @@
+// Atlas pages and batched drawing: where pictures are packed on shared pages, and that a copy
+// sent as geometry lands where SDL's own copy puts it (read back from the software renderer).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "device/sdl/atlas_packer.h"
+#include "device/sdl/quad_vertices.h"
+
+namespace fc::device {
+namespace {
+
+struct Box {
+    int x, y, w, h;
+};
+bool overlap(const Box& a, const Box& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+// The picture with its margin, which no other picture may reach into.
+Box with_margin(const AtlasSpot& s, int w, int h, int m) { return {s.x - m, s.y - m, w + 2 * m, h + 2 * m}; }
+
+TEST(AtlasPacker, PicturesNeverOverlapTheirMarginsStayClearAndAllFitTheirPages) {
+    constexpr int kSide = 256, kMargin = 2;
+    AtlasPacker packer(kSide, kMargin);
+    struct Placed {
+        AtlasSpot spot;
+        int w, h;
+    };
+    std::vector<Placed> placed;
+    // Sizes of every shape, some given back and packed again on the way.
+    for (int i = 0; i < 120; ++i) {
+        const int w = 3 + (i * 37) % 90, h = 2 + (i * 53) % 70;
+        placed.push_back({packer.place(w, h), w, h});
+        if (i % 7 == 3) {
+            packer.release(placed[placed.size() - 2].spot);
+            placed.erase(placed.end() - 2);
+        }
+    }
+    ASSERT_GT(packer.live_pages(), 1u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Placed& a = placed[i];
+        SCOPED_TRACE(testing::Message() << "picture " << i << " " << a.w << "x" << a.h);
+        const Box box = with_margin(a.spot, a.w, a.h, kMargin);
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.w, packer.page_width(a.spot.page));
+        EXPECT_LE(box.y + box.h, packer.page_height(a.spot.page));
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            if (placed[j].spot.page != a.spot.page) continue;
+            EXPECT_FALSE(overlap(box, with_margin(placed[j].spot, placed[j].w, placed[j].h, kMargin))) << "and picture " << j;
+        }
+    }
+}
+
+TEST(AtlasPacker, AFullPageOpensAnotherAndAnEmptiedPageGoes) {
+    AtlasPacker packer(64, 2);  // four 20 x 20 pictures (24 x 24 with margins) a page
+    std::vector<AtlasSpot> spots;
+    for (int i = 0; i < 5; ++i) spots.push_back(packer.place(20, 20));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(spots[static_cast<std::size_t>(i)].page, 0);
+    EXPECT_EQ(spots[4].page, 1);
+    EXPECT_EQ(packer.live_pages(), 2u);
+
+    // Room given back is used again before a page is opened.
+    EXPECT_FALSE(packer.release(spots[1]));
+    const AtlasSpot again = packer.place(18, 20);
+    EXPECT_EQ(again.page, 0);
+    EXPECT_EQ(again.x, spots[1].x);
+    EXPECT_EQ(again.y, spots[1].y);
+    EXPECT_EQ(packer.live_pages(), 2u);
+
+    // The page goes with its last picture, and only then.
+    EXPECT_FALSE(packer.release(spots[0]));
+    EXPECT_FALSE(packer.release(spots[2]));
+    EXPECT_FALSE(packer.release(spots[3]));
+    EXPECT_TRUE(packer.release(again));
+    EXPECT_EQ(packer.live_pages(), 1u);
+    EXPECT_FALSE(packer.release(again)) << "a page that went is not emptied twice";
+    EXPECT_TRUE(packer.release(spots[4]));
+    EXPECT_EQ(packer.live_pages(), 0u);
+}
+
+TEST(AtlasPacker, APictureLargerThanHalfAPageHasAPageOfItsOwnSizedToIt) {
+    AtlasPacker packer(64, 2);
+    const AtlasSpot small = packer.place(10, 10);
+    struct Case {
+        int w, h;
+    } cases[] = {{40, 10}, {10, 40}, {300, 200}};  // over half a page across, down, and over a whole page
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        const AtlasSpot big = packer.place(c.w, c.h);
+        EXPECT_NE(big.page, small.page);
+        EXPECT_EQ(packer.page_width(big.page), c.w + 4);
+        EXPECT_EQ(packer.page_height(big.page), c.h + 4);
+        EXPECT_EQ(big.x, 2);
+        EXPECT_EQ(big.y, 2);
+        EXPECT_NE(packer.place(10, 10).page, big.page) << "nothing else goes on its page";
+        EXPECT_TRUE(packer.release(big));
+    }
+}
+
+// A 32 x 32 texture in four colours, a quadrant each, and a software renderer to copy it with.
+class QuadPixels : public testing::Test {
+protected:
+    static constexpr int kOut = 160;
+    enum Colour { red, green, blue, white, kinds };
+    void SetUp() override {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, kOut, kOut, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(renderer_, nullptr);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        const Uint32 colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = colours[(y >= 16) * 2 + (x >= 16)];
+        texture_ = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        ASSERT_NE(texture_, nullptr);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    void TearDown() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (target_) SDL_FreeSurface(target_);
+    }
+
+    // How many pixels of each colour show and where their middle is.
+    struct Spread {
+        std::array<int, kinds> count{};
+        std::array<double, kinds> x{}, y{};
+    };
+    Spread read() {
+        Spread s;
+        for (int y = 0; y < kOut; ++y)
+            for (int x = 0; x < kOut; ++x) {
+                const Uint32 p = static_cast<const Uint32*>(target_->pixels)[y * target_->pitch / 4 + x];
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                int k = -1;
+                if (r > 200 && g > 200 && b > 200) {
+                    k = white;
+                } else if (r > 200 && g < 60 && b < 60) {
+                    k = red;
+                } else if (g > 200 && r < 60 && b < 60) {
+                    k = green;
+                } else if (b > 200 && r < 60 && g < 60) {
+                    k = blue;
+                }
+                if (k < 0) continue;
+                ++s.count[static_cast<std::size_t>(k)];
+                s.x[static_cast<std::size_t>(k)] += x + 0.5;
+                s.y[static_cast<std::size_t>(k)] += y + 0.5;
+            }
+        for (int k = 0; k < kinds; ++k)
+            if (s.count[static_cast<std::size_t>(k)]) {
+                s.x[static_cast<std::size_t>(k)] /= s.count[static_cast<std::size_t>(k)];
+                s.y[static_cast<std::size_t>(k)] /= s.count[static_cast<std::size_t>(k)];
+            }
+        return s;
+    }
+    void clear() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
+TEST_F(QuadPixels, GeometryLandsWhereTheCopyLandsTurnedFlippedAndInPart) {
+    struct Case {
+        const char* name;
+        QuadCopy q;
+    } cases[] = {
+        {"as it is", {{0, 0, 32, 32}, {40, 30, 64, 64}, 0, {32, 32}, SDL_FLIP_NONE}},
+        {"stretched", {{0, 0, 32, 32}, {10, 20, 120, 50}, 0, {60, 25}, SDL_FLIP_NONE}},
+        {"mirrored", {{0, 0, 32, 32}, {40, 30, 64, 64}, 0, {32, 32}, SDL_FLIP_HORIZONTAL}},
+        {"upside down", {{0, 0, 32, 32}, {40, 30, 64, 64}, 0, {32, 32}, SDL_FLIP_VERTICAL}},
+        {"both flips", {{0, 0, 32, 32}, {40, 30, 80, 64}, 0, {40, 32}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}},
+        {"turned about its middle", {{0, 0, 32, 32}, {40, 40, 64, 64}, 30, {32, 32}, SDL_FLIP_NONE}},
+        {"a quarter turn about its corner", {{0, 0, 32, 32}, {80, 20, 60, 40}, 90, {0, 0}, SDL_FLIP_NONE}},
+        {"turned back about a point off its middle, mirrored", {{0, 0, 32, 32}, {50, 50, 64, 48}, -45, {10, 40}, SDL_FLIP_HORIZONTAL}},
+        // A partly filled picture: the part turns about the whole picture's middle, off the part.
+        {"the top part", {{0, 0, 32, 12}, {40, 40, 64, 24}, 0, {32, 32}, SDL_FLIP_NONE}},
+        {"the right part, turned", {{20, 0, 12, 32}, {80, 40, 24, 64}, 20, {-8, 32}, SDL_FLIP_NONE}},
+        {"the bottom part, turned and upside down", {{0, 20, 32, 12}, {40, 60, 64, 24}, -70, {32, -8}, SDL_FLIP_VERTICAL}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        SDL_RenderCopyExF(renderer_, texture_, &c.q.src, &c.q.dst, c.q.angle, &c.q.pivot, static_cast<SDL_RendererFlip>(c.q.flip));
+        const Spread want = read();
+        clear();
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        add_quad(c.q, 32, 32, vertices);
+        quad_indices(1, indices);
+        ASSERT_EQ(SDL_RenderGeometry(renderer_, texture_, vertices.data(), 4, indices.data(), 6), 0) << SDL_GetError();
+        const Spread got = read();
+        // The software renderer turns a copy as a turned picture set down on whole pixels, and
+        // geometry as triangles, so they agree to a pixel or two: a wrong sense of turn, pivot,
+        // flip or part moves a quadrant by ten pixels or more.
+        for (int k = 0; k < kinds; ++k) {
+            SCOPED_TRACE(testing::Message() << "colour " << k);
+            const std::size_t i = static_cast<std::size_t>(k);
+            EXPECT_NEAR(got.count[i], want.count[i], 16 + want.count[i] / 10);
+            if (!want.count[i]) continue;
+            EXPECT_NEAR(got.x[i], want.x[i], 2.5);
+            EXPECT_NEAR(got.y[i], want.y[i], 2.5);
+        }
+    }
+}
+
+TEST(QuadVertices, CopiesShareCornersInTwoTrianglesEachWithTheTintOnEveryCorner) {
+    std::vector<SDL_Vertex> vertices;
+    add_quad({{8, 4, 16, 8}, {10, 20, 30, 40}, 0, {}, SDL_FLIP_NONE, {10, 20, 30, 40}}, 64, 32, vertices);
+    add_quad({{0, 0, 64, 32}, {0, 0, 1, 1}, 0, {}, SDL_FLIP_HORIZONTAL}, 64, 32, vertices);
+    ASSERT_EQ(vertices.size(), 8u);
+    // Unturned corners are exactly the copy's, with the part of the texture it shows.
+    const float want[4][4] = {{10, 20, 0.125f, 0.125f}, {40, 20, 0.375f, 0.125f}, {40, 60, 0.375f, 0.375f}, {10, 60, 0.125f, 0.375f}};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = vertices[static_cast<std::size_t>(i)];
+        EXPECT_EQ(v.position.x, want[i][0]);
+        EXPECT_EQ(v.position.y, want[i][1]);
+        EXPECT_EQ(v.tex_coord.x, want[i][2]);
+        EXPECT_EQ(v.tex_coord.y, want[i][3]);
+        EXPECT_EQ(v.color.r, 10);
+        EXPECT_EQ(v.color.a, 40);
+    }
+    EXPECT_EQ(vertices[4].tex_coord.x, 1.0f) << "mirrored: the left corner shows the right edge";
+    std::vector<int> indices;
+    quad_indices(2, indices);
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+    quad_indices(1, indices);
+    EXPECT_EQ(indices.size(), 12u) << "indices made once serve fewer quads";
+}
+
+}  // namespace
+}  // namespace fc::device
