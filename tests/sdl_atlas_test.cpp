@@ -6,10 +6,15 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "device/sdl/atlas_packer.h"
+#include "device/sdl/painter_impl.h"
+#include "device/sdl/picture_canvas.h"
 #include "device/sdl/quad_vertices.h"
+#include "test_folder.h"
 
 namespace fc::device {
 namespace {
@@ -234,6 +239,101 @@ TEST(QuadVertices, CopiesShareCornersInTwoTrianglesEachWithTheTintOnEveryCorner)
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
     quad_indices(1, indices);
     EXPECT_EQ(indices.size(), 12u) << "indices made once serve fewer quads";
+}
+
+// Squares of three colours, with a white spot off their middle, drawn by the painter on a small
+// software picture.
+class AtlasPainter : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* colours[] = {"#FF0000", "#00FF00", "#0000FF"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string file = "square" + std::to_string(i) + ".svg";
+            std::ofstream(dir_.path() / file)
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill=")" << colours[i]
+                << R"("/><circle cx="30" cy="40" r="20" fill="#FFFFFF"/></svg>)";
+            sprites_.add({file, file, 100, 100});
+        }
+        std::filesystem::create_directories(dir_.path() / "font");
+        std::filesystem::copy_file(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf",
+                                   dir_.path() / "font" / "Quicksand.ttf");
+        canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, assets_, "font/Quicksand.ttf");
+        ASSERT_TRUE(canvas_->ready());
+    }
+    static engine::DrawItem square(int sprite, float x, float y, float size) {
+        engine::DrawItem d;
+        d.sprite = sprite;
+        d.x = x;
+        d.y = y;
+        d.width = d.height = size;
+        return d;
+    }
+    engine::DrawList frame(std::vector<engine::DrawItem> items, unsigned scene) {
+        engine::DrawList l;
+        l.background = {1, 1, 1, 1};
+        l.items = std::move(items);
+        l.scene_load = scene;
+        return l;
+    }
+    std::vector<std::uint32_t> pixels() {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < 216; ++y)
+            for (int x = 0; x < 384; ++x) out.push_back(canvas_->pixel(x, y));
+        return out;
+    }
+    Painter::Impl& impl() { return canvas_->painter().impl(); }
+
+    test::TestFolder dir_{"atlas"};
+    engine::FolderAssets assets_{dir_.path()};
+    engine::SpriteCatalogue sprites_;
+    std::unique_ptr<PictureCanvas> canvas_;
+};
+
+TEST_F(AtlasPainter, PicturesShareAPageALargeOneHasItsOwnAndPagesGoWithTheirScene) {
+    // Two small squares and one drawn larger than half a page (on a picture too small to show it all).
+    canvas_->draw(frame({square(0, 600, 540, 300), square(1, 1300, 540, 300), square(2, 960, 540, 6000)}, 1));
+    const Painter::Impl::Picture* red = impl().picture(square(0, 600, 540, 300), impl().letterbox().scale);
+    const Painter::Impl::Picture* green = impl().picture(square(1, 1300, 540, 300), impl().letterbox().scale);
+    const Painter::Impl::Picture* blue = impl().picture(square(2, 960, 540, 6000), impl().letterbox().scale);
+    ASSERT_TRUE(red && green && blue);
+    EXPECT_EQ(red->texture, green->texture);
+    EXPECT_NE(red->texture, blue->texture);
+    EXPECT_EQ(impl().atlas.pages(), 2u);
+    // The next scene needs only the green square: the blue one's page goes, the shared page stays.
+    canvas_->draw(frame({square(1, 1300, 540, 300)}, 2));
+    EXPECT_EQ(impl().atlas.pages(), 1u);
+    EXPECT_EQ(canvas_->painter().cached_pictures(), 1u);
+    canvas_->draw(frame({}, 3));
+    EXPECT_EQ(impl().atlas.pages(), 0u) << "a page goes with its last picture";
+}
+
+TEST_F(AtlasPainter, CopiesSentAsGeometryShowWhatCopiesOneByOneShow) {
+    // From two pages in turn, tinted, faded, mirrored, partly filled and with a text, in an order
+    // where later items cover earlier ones.
+    std::vector<engine::DrawItem> items = {square(0, 500, 500, 500), square(2, 960, 540, 6000), square(1, 700, 600, 400),
+                                           square(0, 1200, 400, 300), square(1, 1400, 700, -350)};
+    items[0].tint = {0.5f, 1, 1, 1};
+    items[1].tint = {1, 1, 1, 0.3f};
+    items[2].fill = 0.6f;
+    items[2].fill_direction = engine::FillDirection::bottom_to_top;
+    items[3].tint = {1, 1, 1, 0.7f};
+    engine::DrawItem text;
+    text.kind = engine::DrawItem::Kind::text;
+    text.text = "Frost";
+    text.font_size = 120;
+    text.x = 900;
+    text.y = 300;
+    text.tint = {1, 1, 1, 1};
+    items.push_back(text);
+    const engine::DrawList list = frame(items, 1);
+    canvas_->draw(list);
+    const std::vector<std::uint32_t> one_by_one = pixels();
+    impl().software = false;  // as on a window's renderer
+    canvas_->draw(list);
+    const std::vector<std::uint32_t> batched = pixels();
+    int differ = 0;
+    for (std::size_t i = 0; i < one_by_one.size(); ++i) differ += one_by_one[i] != batched[i];
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
