@@ -34,24 +34,31 @@ TEST(AtlasPacker, PicturesNeverOverlapTheirMarginsStayClearAndAllFitTheirPages) 
         int w, h;
     };
     std::vector<Placed> placed;
-    // Sizes of every shape, some given back and packed again on the way.
-    for (int i = 0; i < 120; ++i) {
-        const int w = 3 + (i * 37) % 90, h = 2 + (i * 53) % 70;
-        placed.push_back({packer.place(w, h), w, h});
-        if (i % 7 == 3) {
-            packer.release(placed[placed.size() - 2].spot);
-            placed.erase(placed.end() - 2);
+    // Batches of pictures of every shape, some given back between them and their rooms used again.
+    for (int batch = 0; batch < 12; ++batch) {
+        std::vector<AtlasSize> sizes;
+        for (int k = 0; k < 10; ++k) {
+            const int i = batch * 10 + k;
+            sizes.push_back({3 + (i * 37) % 90, 2 + (i * 53) % 70});
         }
+        const std::vector<AtlasSpot> spots = packer.place(sizes);
+        ASSERT_EQ(spots.size(), sizes.size());
+        for (std::size_t k = 0; k < sizes.size(); ++k) placed.push_back({spots[k], sizes[k].w, sizes[k].h});
+        for (std::size_t k = placed.size() - 9; k < placed.size(); k += 3) packer.release(placed[k].spot);
+        for (std::size_t k = placed.size() - 9; k < placed.size(); k += 2) placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(k));
     }
     ASSERT_GT(packer.live_pages(), 1u);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placed& a = placed[i];
         SCOPED_TRACE(testing::Message() << "picture " << i << " " << a.w << "x" << a.h);
+        ASSERT_TRUE(packer.live(a.spot.page));
         const Box box = with_margin(a.spot, a.w, a.h, kMargin);
         EXPECT_GE(box.x, 0);
         EXPECT_GE(box.y, 0);
         EXPECT_LE(box.x + box.w, packer.page_width(a.spot.page));
         EXPECT_LE(box.y + box.h, packer.page_height(a.spot.page));
+        EXPECT_LE(packer.page_width(a.spot.page), kSide);
+        EXPECT_LE(packer.page_height(a.spot.page), kSide);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             if (placed[j].spot.page != a.spot.page) continue;
             EXPECT_FALSE(overlap(box, with_margin(placed[j].spot, placed[j].w, placed[j].h, kMargin))) << "and picture " << j;
@@ -59,48 +66,57 @@ TEST(AtlasPacker, PicturesNeverOverlapTheirMarginsStayClearAndAllFitTheirPages) 
     }
 }
 
-TEST(AtlasPacker, AFullPageOpensAnotherAndAnEmptiedPageGoes) {
+TEST(AtlasPacker, AFullPageOpensAnotherPagesAreSizedToWhatTheyHoldAndAnEmptiedPageGoes) {
     AtlasPacker packer(64, 2);  // four 20 x 20 pictures (24 x 24 with margins) a page
-    std::vector<AtlasSpot> spots;
-    for (int i = 0; i < 5; ++i) spots.push_back(packer.place(20, 20));
+    const std::vector<AtlasSpot> spots = packer.place({{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}});
     for (int i = 0; i < 4; ++i) EXPECT_EQ(spots[static_cast<std::size_t>(i)].page, 0);
     EXPECT_EQ(spots[4].page, 1);
-    EXPECT_EQ(packer.live_pages(), 2u);
+    EXPECT_EQ(packer.page_width(0), 48);
+    EXPECT_EQ(packer.page_height(0), 48);
+    EXPECT_EQ(packer.page_width(1), 24) << "the last page is no larger than its one picture";
+    EXPECT_EQ(packer.page_height(1), 24);
 
-    // Room given back is used again before a page is opened.
+    // Room given back is used again before a page is opened; a picture with no room has a page of its size.
     EXPECT_FALSE(packer.release(spots[1]));
-    const AtlasSpot again = packer.place(18, 20);
+    const AtlasSpot again = packer.place({{18, 20}}).front();
     EXPECT_EQ(again.page, 0);
     EXPECT_EQ(again.x, spots[1].x);
     EXPECT_EQ(again.y, spots[1].y);
-    EXPECT_EQ(packer.live_pages(), 2u);
+    const AtlasSpot small = packer.place({{10, 6}}).front();
+    EXPECT_EQ(small.page, 2);
+    EXPECT_EQ(packer.page_width(2), 14);
+    EXPECT_EQ(packer.page_height(2), 10);
+    EXPECT_EQ(packer.live_pages(), 3u);
 
-    // The page goes with its last picture, and only then.
+    // A page goes with its last picture, and only then.
     EXPECT_FALSE(packer.release(spots[0]));
     EXPECT_FALSE(packer.release(spots[2]));
     EXPECT_FALSE(packer.release(spots[3]));
     EXPECT_TRUE(packer.release(again));
-    EXPECT_EQ(packer.live_pages(), 1u);
+    EXPECT_FALSE(packer.live(0));
+    EXPECT_EQ(packer.live_pages(), 2u);
     EXPECT_FALSE(packer.release(again)) << "a page that went is not emptied twice";
     EXPECT_TRUE(packer.release(spots[4]));
+    EXPECT_TRUE(packer.release(small));
     EXPECT_EQ(packer.live_pages(), 0u);
 }
 
-TEST(AtlasPacker, APictureLargerThanHalfAPageHasAPageOfItsOwnSizedToIt) {
+TEST(AtlasPacker, APictureLargerThanAPageHasAPageOfItsOwnSizedToIt) {
     AtlasPacker packer(64, 2);
-    const AtlasSpot small = packer.place(10, 10);
     struct Case {
         int w, h;
-    } cases[] = {{40, 10}, {10, 40}, {300, 200}};  // over half a page across, down, and over a whole page
+    } cases[] = {{100, 10}, {10, 100}, {300, 200}};  // wider, taller, both
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        const AtlasSpot big = packer.place(c.w, c.h);
-        EXPECT_NE(big.page, small.page);
+        const std::vector<AtlasSpot> spots = packer.place({{10, 10}, {c.w, c.h}, {12, 12}});
+        const AtlasSpot& big = spots[1];
+        EXPECT_NE(big.page, spots[0].page);
+        EXPECT_EQ(spots[0].page, spots[2].page) << "the small ones that came with it share a page";
         EXPECT_EQ(packer.page_width(big.page), c.w + 4);
         EXPECT_EQ(packer.page_height(big.page), c.h + 4);
         EXPECT_EQ(big.x, 2);
         EXPECT_EQ(big.y, 2);
-        EXPECT_NE(packer.place(10, 10).page, big.page) << "nothing else goes on its page";
+        EXPECT_NE(packer.place({{10, 10}}).front().page, big.page) << "nothing else goes on its page";
         EXPECT_TRUE(packer.release(big));
     }
 }
@@ -241,8 +257,8 @@ TEST(QuadVertices, CopiesShareCornersInTwoTrianglesEachWithTheTintOnEveryCorner)
     EXPECT_EQ(indices.size(), 12u) << "indices made once serve fewer quads";
 }
 
-// Squares of three colours, with a white spot off their middle, drawn by the painter on a small
-// software picture.
+// Squares of three colours, with a white spot off their middle, and a long blue band, drawn by
+// the painter on a small software picture, rasterised ahead as in the window.
 class AtlasPainter : public testing::Test {
 protected:
     void SetUp() override {
@@ -254,11 +270,16 @@ protected:
                 << R"("/><circle cx="30" cy="40" r="20" fill="#FFFFFF"/></svg>)";
             sprites_.add({file, file, 100, 100});
         }
+        std::ofstream(dir_.path() / "band.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="20"><rect width="150" height="20" fill="#0000FF"/>)"
+            << R"(<circle cx="20" cy="10" r="8" fill="#FFFFFF"/></svg>)";
+        sprites_.add({"band", "band.svg", 150, 20});
         std::filesystem::create_directories(dir_.path() / "font");
         std::filesystem::copy_file(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "font" / "Quicksand.ttf",
                                    dir_.path() / "font" / "Quicksand.ttf");
         canvas_ = std::make_unique<PictureCanvas>(384, 216, sprites_, assets_, "font/Quicksand.ttf");
         ASSERT_TRUE(canvas_->ready());
+        canvas_->painter().rasterise_ahead();
     }
     static engine::DrawItem square(int sprite, float x, float y, float size) {
         engine::DrawItem d;
@@ -289,30 +310,36 @@ protected:
     std::unique_ptr<PictureCanvas> canvas_;
 };
 
-TEST_F(AtlasPainter, PicturesShareAPageALargeOneHasItsOwnAndPagesGoWithTheirScene) {
-    // Two small squares and one drawn larger than half a page (on a picture too small to show it all).
-    canvas_->draw(frame({square(0, 600, 540, 300), square(1, 1300, 540, 300), square(2, 960, 540, 6000)}, 1));
-    const Painter::Impl::Picture* red = impl().picture(square(0, 600, 540, 300), impl().letterbox().scale);
-    const Painter::Impl::Picture* green = impl().picture(square(1, 1300, 540, 300), impl().letterbox().scale);
-    const Painter::Impl::Picture* blue = impl().picture(square(2, 960, 540, 6000), impl().letterbox().scale);
-    ASSERT_TRUE(red && green && blue);
+TEST_F(AtlasPainter, PicturesThatComeTogetherShareAPageALargeOneHasItsOwnAndPagesGoWithTheirScene) {
+    // Two small squares and a band 2400 pixels long, wider than a page (mostly off the picture).
+    engine::DrawItem band = square(3, 960, 540, 12000);
+    band.height = 1600;
+    // The first frame waits for its pictures, which are laid out together.
+    ASSERT_TRUE(canvas_->painter().draw(frame({square(0, 600, 540, 300), square(1, 1300, 540, 300), band}, 1)));
+    const float scale = impl().letterbox().scale;
+    const Painter::Impl::Picture* red = impl().picture(square(0, 600, 540, 300), scale);
+    const Painter::Impl::Picture* green = impl().picture(square(1, 1300, 540, 300), scale);
+    const Painter::Impl::Picture* long_band = impl().picture(band, scale);
+    ASSERT_TRUE(red && green && long_band);
+    EXPECT_EQ(long_band->width, 2400);
     EXPECT_EQ(red->texture, green->texture);
-    EXPECT_NE(red->texture, blue->texture);
+    EXPECT_NE(red->texture, long_band->texture);
     EXPECT_EQ(impl().atlas.pages(), 2u);
-    // The next scene needs only the green square: the blue one's page goes, the shared page stays.
-    canvas_->draw(frame({square(1, 1300, 540, 300)}, 2));
+    // The next scene needs only the green square: the band's page goes, the shared page stays.
+    ASSERT_TRUE(canvas_->painter().draw(frame({square(1, 1300, 540, 300)}, 2)));
     EXPECT_EQ(impl().atlas.pages(), 1u);
     EXPECT_EQ(canvas_->painter().cached_pictures(), 1u);
-    canvas_->draw(frame({}, 3));
+    ASSERT_TRUE(canvas_->painter().draw(frame({}, 3)));
     EXPECT_EQ(impl().atlas.pages(), 0u) << "a page goes with its last picture";
 }
 
 TEST_F(AtlasPainter, CopiesSentAsGeometryShowWhatCopiesOneByOneShow) {
     // From two pages in turn, tinted, faded, mirrored, partly filled and with a text, in an order
     // where later items cover earlier ones.
-    std::vector<engine::DrawItem> items = {square(0, 500, 500, 500), square(2, 960, 540, 6000), square(1, 700, 600, 400),
+    std::vector<engine::DrawItem> items = {square(0, 500, 500, 500), square(3, 960, 540, 12000), square(1, 700, 600, 400),
                                            square(0, 1200, 400, 300), square(1, 1400, 700, -350)};
     items[0].tint = {0.5f, 1, 1, 1};
+    items[1].height = 1600;
     items[1].tint = {1, 1, 1, 0.3f};
     items[2].fill = 0.6f;
     items[2].fill_direction = engine::FillDirection::bottom_to_top;
@@ -326,10 +353,11 @@ TEST_F(AtlasPainter, CopiesSentAsGeometryShowWhatCopiesOneByOneShow) {
     text.tint = {1, 1, 1, 1};
     items.push_back(text);
     const engine::DrawList list = frame(items, 1);
-    canvas_->draw(list);
+    ASSERT_TRUE(canvas_->painter().draw(list));
+    ASSERT_EQ(impl().atlas.pages(), 3u) << "the squares together, the text, the band";
     const std::vector<std::uint32_t> one_by_one = pixels();
     impl().software = false;  // as on a window's renderer
-    canvas_->draw(list);
+    ASSERT_TRUE(canvas_->painter().draw(list));
     const std::vector<std::uint32_t> batched = pixels();
     int differ = 0;
     for (std::size_t i = 0; i < one_by_one.size(); ++i) differ += one_by_one[i] != batched[i];

@@ -1,6 +1,7 @@
 #include "device/sdl/atlas_packer.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace fc::device {
 
@@ -8,6 +9,16 @@ AtlasPacker::AtlasPacker(int side, int margin) : side_(side), margin_(margin) {}
 
 std::size_t AtlasPacker::live_pages() const {
     return static_cast<std::size_t>(std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.live; }));
+}
+
+bool AtlasPacker::live(int page) const {
+    return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<std::size_t>(page)].live;
+}
+
+double AtlasPacker::filled(int page) const {
+    if (!live(page)) return 0;
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return static_cast<double>(p.area) / (static_cast<double>(p.w) * p.h);
 }
 
 bool AtlasPacker::fit(Page& page, int w, int h, Room& out) {
@@ -20,54 +31,88 @@ bool AtlasPacker::fit(Page& page, int w, int h, Room& out) {
         page.free.erase(best);
         return true;
     }
-    // Else the lowest shelf it fits on, so short pictures do not use up tall rows.
+    // Else the lowest row it fits on, so short pictures do not use up tall rows.
     Shelf* shelf = nullptr;
     for (Shelf& s : page.shelves)
-        if (s.h >= h && side_ - s.used_w >= w && (!shelf || s.h < shelf->h)) shelf = &s;
-    if (!shelf) {
-        if (page.next_y + h > page.h) return false;
-        page.shelves.push_back({page.next_y, h, 0});
-        page.next_y += h;
-        shelf = &page.shelves.back();
-    }
+        if (s.h >= h && page.w - s.used_w >= w && (!shelf || s.h < shelf->h)) shelf = &s;
+    if (!shelf) return false;
     out = {shelf->used_w, shelf->y, w, shelf->h};
     shelf->used_w += w;
     return true;
 }
 
-int AtlasPacker::open(int w, int h, bool own) {
+int AtlasPacker::open(int w, int h) {
     auto gone = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.live; });
     if (gone == pages_.end()) gone = pages_.insert(pages_.end(), Page{});
     *gone = Page{};
     gone->w = w;
     gone->h = h;
     gone->live = true;
-    gone->own = own;
     return static_cast<int>(gone - pages_.begin());
 }
 
-AtlasSpot AtlasPacker::place(int w, int h) {
-    const int rw = w + 2 * margin_, rh = h + 2 * margin_;
-    Room room{0, 0, rw, rh};
-    int page = -1;
-    if (rw > side_ / 2 || rh > side_ / 2) {
-        page = open(rw, rh, true);
-    } else {
-        for (std::size_t i = 0; i < pages_.size() && page < 0; ++i)
-            if (pages_[i].live && !pages_[i].own && fit(pages_[i], rw, rh, room)) page = static_cast<int>(i);
-        if (page < 0) {
-            page = open(side_, side_, false);
-            fit(pages_[static_cast<std::size_t>(page)], rw, rh, room);
+std::vector<AtlasSpot> AtlasPacker::place(const std::vector<AtlasSize>& pictures) {
+    std::vector<AtlasSpot> spots(pictures.size());
+    auto take = [&](std::size_t i, int page, const Room& room) {
+        ++pages_[static_cast<std::size_t>(page)].pictures;
+        pages_[static_cast<std::size_t>(page)].area += static_cast<long>(room.w) * room.h;
+        spots[i] = {page, room.x + margin_, room.y + margin_, room.x, room.y, room.w, room.h};
+    };
+    // The tallest first, so that rows are filled with pictures of about their height.
+    std::vector<std::size_t> order(pictures.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pictures[a].h > pictures[b].h; });
+    std::vector<std::size_t> rest;
+    for (std::size_t i : order) {
+        const int w = pictures[i].w + 2 * margin_, h = pictures[i].h + 2 * margin_;
+        Room room{};
+        int page = -1;
+        for (std::size_t p = 0; p < pages_.size() && page < 0; ++p)
+            if (pages_[p].live && filled(static_cast<int>(p)) >= kDraining && fit(pages_[p], w, h, room)) page = static_cast<int>(p);
+        if (page >= 0) {
+            take(i, page, room);
+        } else if (w > side_ || h > side_) {
+            take(i, open(w, h), {0, 0, w, h});
+        } else {
+            rest.push_back(i);
         }
     }
-    ++pages_[static_cast<std::size_t>(page)].pictures;
-    return {page, room.x + margin_, room.y + margin_, room.x, room.y, room.w, room.h};
+    // The others in rows on new pages, each page as wide as its widest row and as tall as its rows.
+    for (std::size_t next = 0; next < rest.size();) {
+        struct Placed {
+            std::size_t i;
+            Room room;
+        };
+        std::vector<Placed> on_page;
+        std::vector<Shelf> shelves;
+        int height = 0, width = 0;
+        for (; next < rest.size(); ++next) {
+            const std::size_t i = rest[next];
+            const int w = pictures[i].w + 2 * margin_, h = pictures[i].h + 2 * margin_;
+            Shelf* shelf = nullptr;
+            for (Shelf& s : shelves)
+                if (s.h >= h && side_ - s.used_w >= w && (!shelf || s.h < shelf->h)) shelf = &s;
+            if (!shelf) {
+                if (height + h > side_) break;
+                shelves.push_back({height, h, 0});
+                height += h;
+                shelf = &shelves.back();
+            }
+            on_page.push_back({i, {shelf->used_w, shelf->y, w, shelf->h}});
+            shelf->used_w += w;
+            width = std::max(width, shelf->used_w);
+        }
+        const int page = open(width, height);
+        pages_[static_cast<std::size_t>(page)].shelves = shelves;
+        for (const Placed& p : on_page) take(p.i, page, p.room);
+    }
+    return spots;
 }
 
 bool AtlasPacker::release(const AtlasSpot& spot) {
-    if (spot.page < 0 || spot.page >= static_cast<int>(pages_.size())) return false;
+    if (!live(spot.page)) return false;
     Page& page = pages_[static_cast<std::size_t>(spot.page)];
-    if (!page.live) return false;
+    page.area -= static_cast<long>(spot.room_w) * spot.room_h;
     if (--page.pictures > 0) {
         page.free.push_back({spot.room_x, spot.room_y, spot.room_w, spot.room_h});
         return false;

@@ -1,7 +1,8 @@
 #pragma once
-// Where pictures go on a few shared page textures: rows of pictures on square pages, each with
-// a margin of its own so that filtering at its edge never reaches a neighbour. Pure bookkeeping:
-// it touches no texture, so it is tested without a window.
+// Where pictures go on a few shared page textures: rows of pictures, each with a margin of its
+// own so that filtering at its edge never reaches a neighbour. Pictures that come together are
+// laid out together on pages sized to what they hold, never on a mostly empty page. Pure
+// bookkeeping: it touches no texture, so it is tested without a window.
 #include <cstddef>
 #include <vector>
 
@@ -14,20 +15,30 @@ struct AtlasSpot {
     int room_x = 0, room_y = 0, room_w = 0, room_h = 0;  // what it takes, margin included
 };
 
+struct AtlasSize {
+    int w = 0, h = 0;
+};
+
 class AtlasPacker {
 public:
-    // Shared pages are `side` pixels square. A picture wider or taller than half a page gets a
-    // page of its own, of its own size: a screenful background does not hold a mostly empty page.
+    // Pages are at most `side` pixels across and down; a picture larger than that has a page of
+    // its own, of its own size.
     AtlasPacker(int side, int margin);
 
-    AtlasSpot place(int w, int h);  // opens a page when none has room
+    // Rooms for pictures, in the order given: first in rooms given back and on rows with room to
+    // spare on pages still mostly full, the rest on new pages sized to them.
+    std::vector<AtlasSpot> place(const std::vector<AtlasSize>& pictures);
     // Gives the room back; true when the page holds nothing more (its texture can go).
     bool release(const AtlasSpot& spot);
 
     int page_width(int page) const { return pages_[static_cast<std::size_t>(page)].w; }
     int page_height(int page) const { return pages_[static_cast<std::size_t>(page)].h; }
     std::size_t live_pages() const;
-    int margin() const { return margin_; }
+    bool live(int page) const;
+    // How much of a live page its pictures' rooms take, from 0 to 1. Below kDraining a page
+    // takes no more pictures, so that it goes once the pictures still on it do.
+    double filled(int page) const;
+    static constexpr double kDraining = 0.5;
 
 private:
     struct Room {
@@ -38,17 +49,17 @@ private:
     };
     struct Page {
         int w = 0, h = 0;
-        bool live = false, own = false;
+        bool live = false;
         int pictures = 0;
-        int next_y = 0;  // below the last shelf
+        long area = 0;  // of the rooms taken
         std::vector<Shelf> shelves;
         std::vector<Room> free;  // rooms given back, taken whole by a picture that fits
     };
-    bool fit(Page& page, int w, int h, Room& out);
-    int open(int w, int h, bool own);
+    static bool fit(Page& page, int w, int h, Room& out);
+    int open(int w, int h);
 
     int side_, margin_;
-    std::vector<Page> pages_;  // a page that went is reopened before a new one is added
+    std::vector<Page> pages_;  // a page that went is opened again before one is added
 };
 
 }  // namespace fc::device

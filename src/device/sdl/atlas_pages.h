@@ -25,25 +25,32 @@ public:
     AtlasPages& operator=(const AtlasPages&) = delete;
     ~AtlasPages();
 
-    // Puts the pixels on a page; the page is nullptr (with SDL's error set) when they cannot be.
+    // Puts pictures on pages, those that come together on the same pages where they fit; a
+    // picture's page is nullptr (with SDL's error set) when it cannot be put. Keeps the pixels.
     struct Placed {
         SDL_Texture* page = nullptr;
         int book = 0;  // the pages of its format
         AtlasSpot spot;
     };
-    Placed put(SDL_Surface* pixels);
+    // Texts keep to pages of their own: they cannot be made again off the frame loop, so they
+    // must not keep a page of pictures of a scene that is gone.
+    std::vector<Placed> put(const std::vector<SDL_Surface*>& pictures, bool texts = false);
+    // A page less than half of which still shows: its pictures are worth making again elsewhere.
+    bool sparse(const Placed& placed) const;
     void release(const Placed& placed);  // the page goes with its last picture
     std::size_t pages() const;
 
 private:
     struct Book {
         Uint32 format;
+        bool texts;
         AtlasPacker packer{kSide, kMargin};
         std::vector<SDL_Texture*> textures;  // by page
     };
     SDL_Renderer* renderer_;
     bool keep_formats_;
     std::vector<Book> books_;
+    bool upload(Book& book, const AtlasSpot& spot, SDL_Surface* pixels);
     std::vector<Uint32> staging_;
 };
 

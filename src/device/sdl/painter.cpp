@@ -13,6 +13,7 @@ namespace {
 constexpr SDL_Color kOutline{0x2B, 0x2D, 0x42, 0xFF};
 constexpr SDL_Color kBars{0x1E, 0x1F, 0x2E, 0xFF};
 constexpr std::uint64_t kForgetAfterFrames = 300;
+constexpr std::uint64_t kPackWithinFrames = 12;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -25,6 +26,7 @@ Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const eng
 }
 
 Painter::Impl::~Impl() {
+    for (RasterWorkers::Done& d : pending) SDL_FreeSurface(d.pixels);
     for (auto& [k, f] : fonts) {
         if (f.fill) TTF_CloseFont(f.fill);
         if (f.outline) TTF_CloseFont(f.outline);
@@ -42,40 +44,55 @@ namespace {
 std::uint64_t picture_key(int sprite, int step) {
     return (static_cast<std::uint64_t>(sprite) << 16) | static_cast<std::uint16_t>(step + 1000);
 }
+int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
+int key_step(std::uint64_t key) { return static_cast<int>(key & 0xFFFF) - 1000; }
 constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
 }  // namespace
 
-bool Painter::Impl::pack(SDL_Surface* pixels, Picture& out) {
-    const AtlasPages::Placed placed = atlas.put(pixels);
-    if (!placed.page) return false;
-    SDL_QueryTexture(placed.page, nullptr, nullptr, &out.page_w, &out.page_h);
-    out.texture = placed.page;
-    out.width = pixels->w;
-    out.height = pixels->h;
-    out.used = frame;
-    out.x = placed.spot.x;
-    out.y = placed.spot.y;
-    out.placed = placed;
-    return true;
+Painter::Impl::Picture Painter::Impl::on(const AtlasPages::Placed& placed, const SDL_Surface* pixels) const {
+    Picture p;
+    p.texture = placed.page;
+    SDL_QueryTexture(placed.page, nullptr, nullptr, &p.page_w, &p.page_h);
+    p.width = pixels->w;
+    p.height = pixels->h;
+    p.used = frame;
+    p.x = placed.spot.x;
+    p.y = placed.spot.y;
+    p.placed = placed;
+    return p;
+}
+
+void Painter::Impl::make(std::vector<RasterWorkers::Done>& made) {
+    std::vector<SDL_Surface*> pixels;
+    for (const RasterWorkers::Done& d : made) pixels.push_back(d.pixels);
+    const std::vector<AtlasPages::Placed> placed = atlas.put(pixels);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const int sprite = static_cast<int>(made[i].key >> 16);
+        if (!placed[i].page) {
+            std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
+            unreadable.insert(sprite);
+        } else {
+            auto [at, made_new] = pictures.try_emplace(made[i].key, on(placed[i], made[i].pixels));
+            if (!made_new) {
+                atlas.release(at->second.placed);
+                at->second = on(placed[i], made[i].pixels);
+            }
+            if (on_made) on_made(at->second, made[i].pixels);
+        }
+        SDL_FreeSurface(made[i].pixels);
+    }
 }
 
 const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface* pixels, int sprite) {
-    Picture p;
-    if (!pixels || !pack(pixels, p)) {
+    if (!pixels) {
         std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
         unreadable.insert(sprite);
-        if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
     }
-    auto [at, made_new] = pictures.try_emplace(key, p);
-    if (!made_new) {
-        atlas.release(at->second.placed);
-        at->second = p;
-    }
-    const Picture* made = &at->second;
-    if (on_made) on_made(*made, pixels);
-    SDL_FreeSurface(pixels);
-    return made;
+    std::vector<RasterWorkers::Done> one{{key, pixels, {}}};
+    make(one);
+    auto found = pictures.find(key);
+    return found == pictures.end() ? nullptr : &found->second;
 }
 
 const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& item, float scale) {
@@ -96,7 +113,10 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
         return &found->second;
     }
     if (!workers) return make(key, rasterise(assets, info, step, natural_w, natural_h), item.sprite);
-    if (asked.insert(key).second) workers->ask({key, &assets, info, step, natural_w, natural_h});
+    if (asked.insert(key).second) {
+        workers->ask({key, &assets, info, step, natural_w, natural_h});
+        naturals[key] = {natural_w, natural_h};
+    }
     // A size on its way shows as the nearest size ready, the larger first: a picture that grows
     // or shrinks under a tween keeps moving instead of waiting for each size.
     for (int d = 1; d <= kNearestSteps; ++d)
@@ -110,17 +130,37 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     return nullptr;
 }
 
+void Painter::Impl::make_sparse_pages_again() {
+    // A picture kept from a scene that is gone would keep that scene's page: it is made again on
+    // a page of its own scene's, and shows from where it is until then.
+    for (const auto& [key, p] : pictures) {
+        if (!atlas.sparse(p.placed) || asked.contains(key)) continue;
+        const auto natural = naturals.find(key);
+        if (natural == naturals.end()) continue;
+        asked.insert(key);
+        workers->ask({key, &assets, sprites.info(key_sprite(key)), key_step(key), natural->second.first, natural->second.second});
+    }
+}
+
 void Painter::Impl::take_finished() {
     for (RasterWorkers::Done& d : workers->take()) {
-        asked.erase(d.key);
-        const int sprite = static_cast<int>(d.key >> 16);
         if (d.pixels) {
-            make(d.key, d.pixels, sprite);
+            if (pending.empty()) pending_since = frame;
+            pending.push_back(std::move(d));
             continue;
         }
+        asked.erase(d.key);
+        const int sprite = static_cast<int>(d.key >> 16);
         std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << d.error << "\n";
         unreadable.insert(sprite);
     }
+    // Pictures that come together are laid out together, on pages sized to them: they wait
+    // until the workers have none on the way (a scene's pictures are only shown all together
+    // anyway), or a few frames at the most.
+    if (pending.empty() || (workers->waiting() > 0 && frame - pending_since < kPackWithinFrames)) return;
+    for (const RasterWorkers::Done& d : pending) asked.erase(d.key);
+    make(pending);
+    pending.clear();
 }
 
 const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, float scale) {
@@ -172,12 +212,12 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
         SDL_BlitSurface(front, nullptr, back, &at);
     }
     if (front) SDL_FreeSurface(front);
-    Picture p;
-    if (!back || !pack(back, p)) {
+    const AtlasPages::Placed placed = back ? atlas.put({back}, true).front() : AtlasPages::Placed{};
+    if (!placed.page) {
         if (back) SDL_FreeSurface(back);
         return nullptr;
     }
-    const Picture* made = &texts.emplace(std::move(key), p).first->second;
+    const Picture* made = &texts.emplace(std::move(key), on(placed, back)).first->second;
     if (on_made) on_made(*made, back);
     SDL_FreeSurface(back);
     return made;
@@ -334,6 +374,7 @@ bool Painter::draw(const engine::DrawList& list) {
     m.anything_shown = true;
     m.scene_load = list.scene_load;
     m.forget_unused(scene_changed);
+    if (scene_changed && m.workers) m.make_sparse_pages_again();
     return true;
 }
 

@@ -58,10 +58,12 @@ struct Painter::Impl {
     void copy(const Quad& q);
     QuadCopy on_page(const Quad& q) const;
     void draw_batched(const std::vector<Quad>& quads);  // consecutive copies from one page in one call
-    bool pack(SDL_Surface* pixels, Picture& out);       // onto a page; keeps the pixels
+    Picture on(const AtlasPages::Placed& placed, const SDL_Surface* pixels) const;
     void paint(const std::vector<Quad>& quads, SDL_Color background, const Letterbox& box);
     const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
+    void make(std::vector<RasterWorkers::Done>& made);                        // together; frees their pixels
     void take_finished();
+    void make_sparse_pages_again();
     void forget_unused(bool scene_changed);
 
     SDL_Renderer* renderer;
@@ -82,9 +84,12 @@ struct Painter::Impl {
     // Rasterising ahead (the window): pictures are made on workers and a frame is only shown
     // once all of its pictures are ready; until then the last frame shown stays up.
     std::unique_ptr<RasterWorkers> workers;
-    std::unordered_set<std::uint64_t> asked;
-    bool missing = false;            // some picture of the frame being placed is not ready
-    std::vector<Quad> quads, shown;  // the frame being placed, the last one shown
+    std::unordered_set<std::uint64_t> asked;   // until made
+    std::vector<RasterWorkers::Done> pending;  // rasterised, to be laid out together
+    std::uint64_t pending_since = 0;
+    std::unordered_map<std::uint64_t, std::pair<float, float>> naturals;  // the natural size each picture was asked at
+    bool missing = false;                                                 // some picture of the frame being placed is not ready
+    std::vector<Quad> quads, shown;                                       // the frame being placed, the last one shown
     SDL_Color shown_background{};
     bool anything_shown = false;
     unsigned scene_load = 0;
