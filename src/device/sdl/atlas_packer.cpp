@@ -31,12 +31,19 @@ bool AtlasPacker::fit(Page& page, int w, int h, Room& out) {
         page.free.erase(best);
         return true;
     }
-    // Else the lowest row it fits on, so short pictures do not use up tall rows.
+    // Else the lowest row it fits on, so short pictures do not use up tall rows; else a new row.
     Shelf* shelf = nullptr;
     for (Shelf& s : page.shelves)
         if (s.h >= h && page.w - s.used_w >= w && (!shelf || s.h < shelf->h)) shelf = &s;
-    if (!shelf) return false;
-    out = {shelf->used_w, shelf->y, w, shelf->h};
+    if (!shelf) {
+        if (page.next_y + h > page.h || w > page.w) return false;
+        page.shelves.push_back({page.next_y, h, 0});
+        page.next_y += h;
+        shelf = &page.shelves.back();
+    }
+    out = {shelf->used_w, shelf->y, w, h};
+    // What the row leaves below a shorter picture is a room of its own for a later one.
+    if (shelf->h - h >= kSmallestRoom) page.free.push_back({shelf->used_w, shelf->y + h, w, shelf->h - h});
     shelf->used_w += w;
     return true;
 }
@@ -47,6 +54,7 @@ int AtlasPacker::open(int w, int h) {
     *gone = Page{};
     gone->w = w;
     gone->h = h;
+    gone->next_y = h;  // no rows to add: a page is laid out when it opens
     gone->live = true;
     return static_cast<int>(gone - pages_.begin());
 }
@@ -77,34 +85,25 @@ std::vector<AtlasSpot> AtlasPacker::place(const std::vector<AtlasSize>& pictures
             rest.push_back(i);
         }
     }
-    // The others in rows on new pages, each page as wide as its widest row and as tall as its rows.
+    // The others in rows on new pages, each page cut down to the rows it holds.
     for (std::size_t next = 0; next < rest.size();) {
-        struct Placed {
-            std::size_t i;
-            Room room;
-        };
-        std::vector<Placed> on_page;
-        std::vector<Shelf> shelves;
-        int height = 0, width = 0;
-        for (; next < rest.size(); ++next) {
+        Page layout;
+        layout.w = layout.h = side_;
+        std::vector<std::pair<std::size_t, Room>> on_page;
+        for (Room room{}; next < rest.size(); ++next) {
             const std::size_t i = rest[next];
-            const int w = pictures[i].w + 2 * margin_, h = pictures[i].h + 2 * margin_;
-            Shelf* shelf = nullptr;
-            for (Shelf& s : shelves)
-                if (s.h >= h && side_ - s.used_w >= w && (!shelf || s.h < shelf->h)) shelf = &s;
-            if (!shelf) {
-                if (height + h > side_) break;
-                shelves.push_back({height, h, 0});
-                height += h;
-                shelf = &shelves.back();
-            }
-            on_page.push_back({i, {shelf->used_w, shelf->y, w, shelf->h}});
-            shelf->used_w += w;
-            width = std::max(width, shelf->used_w);
+            if (!fit(layout, pictures[i].w + 2 * margin_, pictures[i].h + 2 * margin_, room)) break;
+            on_page.emplace_back(i, room);
         }
-        const int page = open(width, height);
-        pages_[static_cast<std::size_t>(page)].shelves = shelves;
-        for (const Placed& p : on_page) take(p.i, page, p.room);
+        layout.w = 0;
+        for (const Shelf& row : layout.shelves) layout.w = std::max(layout.w, row.used_w);
+        layout.h = layout.next_y;
+        const int page = open(layout.w, layout.h);
+        Page& opened = pages_[static_cast<std::size_t>(page)];
+        opened.shelves = std::move(layout.shelves);
+        opened.free = std::move(layout.free);
+        opened.next_y = layout.next_y;
+        for (const auto& [i, room] : on_page) take(i, page, room);
     }
     return spots;
 }

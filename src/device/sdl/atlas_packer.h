@@ -51,10 +51,12 @@ private:
         int w = 0, h = 0;
         bool live = false;
         int pictures = 0;
-        long area = 0;  // of the rooms taken
+        long area = 0;   // of the rooms taken
+        int next_y = 0;  // below the last row
         std::vector<Shelf> shelves;
         std::vector<Room> free;  // rooms given back, taken whole by a picture that fits
     };
+    static constexpr int kSmallestRoom = 8;  // worth keeping for a later picture
     static bool fit(Page& page, int w, int h, Room& out);
     int open(int w, int h);
 

@@ -13,7 +13,6 @@ namespace {
 constexpr SDL_Color kOutline{0x2B, 0x2D, 0x42, 0xFF};
 constexpr SDL_Color kBars{0x1E, 0x1F, 0x2E, 0xFF};
 constexpr std::uint64_t kForgetAfterFrames = 300;
-constexpr std::uint64_t kPackWithinFrames = 12;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -26,7 +25,6 @@ Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const eng
 }
 
 Painter::Impl::~Impl() {
-    for (RasterWorkers::Done& d : pending) SDL_FreeSurface(d.pixels);
     for (auto& [k, f] : fonts) {
         if (f.fill) TTF_CloseFont(f.fill);
         if (f.outline) TTF_CloseFont(f.outline);
@@ -67,7 +65,7 @@ void Painter::Impl::make(std::vector<RasterWorkers::Done>& made) {
     for (const RasterWorkers::Done& d : made) pixels.push_back(d.pixels);
     const std::vector<AtlasPages::Placed> placed = atlas.put(pixels);
     for (std::size_t i = 0; i < made.size(); ++i) {
-        const int sprite = static_cast<int>(made[i].key >> 16);
+        const int sprite = key_sprite(made[i].key);
         if (!placed[i].page) {
             std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
             unreadable.insert(sprite);
@@ -143,24 +141,19 @@ void Painter::Impl::make_sparse_pages_again() {
 }
 
 void Painter::Impl::take_finished() {
+    // Pictures finished by the same frame are laid out together, on pages sized to them.
+    std::vector<RasterWorkers::Done> made;
     for (RasterWorkers::Done& d : workers->take()) {
+        asked.erase(d.key);
         if (d.pixels) {
-            if (pending.empty()) pending_since = frame;
-            pending.push_back(std::move(d));
+            made.push_back(std::move(d));
             continue;
         }
-        asked.erase(d.key);
-        const int sprite = static_cast<int>(d.key >> 16);
+        const int sprite = key_sprite(d.key);
         std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << d.error << "\n";
         unreadable.insert(sprite);
     }
-    // Pictures that come together are laid out together, on pages sized to them: they wait
-    // until the workers have none on the way (a scene's pictures are only shown all together
-    // anyway), or a few frames at the most.
-    if (pending.empty() || (workers->waiting() > 0 && frame - pending_since < kPackWithinFrames)) return;
-    for (const RasterWorkers::Done& d : pending) asked.erase(d.key);
-    make(pending);
-    pending.clear();
+    make(made);
 }
 
 const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, float scale) {

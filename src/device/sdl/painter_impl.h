@@ -84,12 +84,9 @@ struct Painter::Impl {
     // Rasterising ahead (the window): pictures are made on workers and a frame is only shown
     // once all of its pictures are ready; until then the last frame shown stays up.
     std::unique_ptr<RasterWorkers> workers;
-    std::unordered_set<std::uint64_t> asked;   // until made
-    std::vector<RasterWorkers::Done> pending;  // rasterised, to be laid out together
-    std::uint64_t pending_since = 0;
-    std::unordered_map<std::uint64_t, std::pair<float, float>> naturals;  // the natural size each picture was asked at
-    bool missing = false;                                                 // some picture of the frame being placed is not ready
-    std::vector<Quad> quads, shown;                                       // the frame being placed, the last one shown
+    std::unordered_set<std::uint64_t> asked;
+    bool missing = false;            // some picture of the frame being placed is not ready
+    std::vector<Quad> quads, shown;  // the frame being placed, the last one shown
     SDL_Color shown_background{};
     bool anything_shown = false;
     unsigned scene_load = 0;
@@ -97,6 +94,7 @@ struct Painter::Impl {
     // Pictures and texts live on shared pages; the software renderer (screenshots) copies them
     // one by one, since its triangles are not filtered as its copies are.
     bool software = software_renderer(renderer);
+    std::unordered_map<std::uint64_t, std::pair<float, float>> naturals;  // the natural size each picture was asked at
     AtlasPages atlas{renderer, software};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
