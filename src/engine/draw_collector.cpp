@@ -186,7 +186,8 @@ private:
 }  // namespace
 
 const Canvas* screen_canvas_of(const Object& o) {
-    for (const Object* p = &o; p; p = p->parent().get())
+    const World& world = world_of(o);
+    for (const Object* p = &o; p; p = world.parent_of(*p))
         if (auto* c = first_with_role<Canvas>(*p, DrawRole::canvas)) return c->screen_space ? c : nullptr;
     return nullptr;
 }

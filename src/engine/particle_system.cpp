@@ -42,7 +42,8 @@ namespace fc::engine {
 static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
 void ParticleSystem::advance(float dt) {
-    std::erase_if(emitters_, [&](std::uint64_t id) { return !dynamic_cast<ParticleEmitter*>(world_.component(id)); });
+    // Component numbers are never given twice, so one still there is still that emitter.
+    std::erase_if(emitters_, [&](std::uint64_t id) { return !world_.component(id); });
     std::vector<ParticleEmitter*> busy;
     bool any_collide = false;
     for (std::uint64_t id : emitters_) {

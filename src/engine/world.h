@@ -83,6 +83,7 @@ public:
     // what an object's parent worked out down to it.
     void for_each_active_with_depth(const std::function<void(Object&, int depth)>& visit) const;
     Component* component(std::uint64_t id) const;
+    Object* parent_of(const Object& o) const { return object(o.parent_); }  // without making a reference
     void set_active(Object& object, bool on);
     void set_parent(Object& child, Object* parent, bool keep_world);
     void set_sibling_index(Object& object, int index);
