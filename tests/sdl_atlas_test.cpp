@@ -78,6 +78,10 @@ TEST(AtlasPacker, AFullPageOpensAnotherPagesAreSizedToWhatTheyHoldAndAnEmptiedPa
 
     // Room given back is used again before a page is opened; a picture with no room has a page of its size.
     EXPECT_FALSE(packer.release(spots[1]));
+    // A page that may take no more (the renderer still draws from it) is passed over.
+    const AtlasSpot passed_over = packer.place({{18, 20}}, [](int page) { return page != 0; }).front();
+    EXPECT_EQ(passed_over.page, 2);
+    EXPECT_TRUE(packer.release(passed_over));
     const AtlasSpot again = packer.place({{18, 20}}).front();
     EXPECT_EQ(again.page, 0);
     EXPECT_EQ(again.x, spots[1].x);

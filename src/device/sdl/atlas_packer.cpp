@@ -59,7 +59,7 @@ int AtlasPacker::open(int w, int h) {
     return static_cast<int>(gone - pages_.begin());
 }
 
-std::vector<AtlasSpot> AtlasPacker::place(const std::vector<AtlasSize>& pictures) {
+std::vector<AtlasSpot> AtlasPacker::place(const std::vector<AtlasSize>& pictures, const std::function<bool(int page)>& may_take) {
     std::vector<AtlasSpot> spots(pictures.size());
     auto take = [&](std::size_t i, int page, const Room& room) {
         ++pages_[static_cast<std::size_t>(page)].pictures;
@@ -76,7 +76,9 @@ std::vector<AtlasSpot> AtlasPacker::place(const std::vector<AtlasSize>& pictures
         Room room{};
         int page = -1;
         for (std::size_t p = 0; p < pages_.size() && page < 0; ++p)
-            if (pages_[p].live && filled(static_cast<int>(p)) >= kDraining && fit(pages_[p], w, h, room)) page = static_cast<int>(p);
+            if (pages_[p].live && filled(static_cast<int>(p)) >= kDraining && (!may_take || may_take(static_cast<int>(p))) &&
+                fit(pages_[p], w, h, room))
+                page = static_cast<int>(p);
         if (page >= 0) {
             take(i, page, room);
         } else if (w > side_ || h > side_) {

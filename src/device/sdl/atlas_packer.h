@@ -4,6 +4,7 @@
 // laid out together on pages sized to what they hold, never on a mostly empty page. Pure
 // bookkeeping: it touches no texture, so it is tested without a window.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace fc::device {
@@ -26,8 +27,9 @@ public:
     AtlasPacker(int side, int margin);
 
     // Rooms for pictures, in the order given: first in rooms given back and on rows with room to
-    // spare on pages still mostly full, the rest on new pages sized to them.
-    std::vector<AtlasSpot> place(const std::vector<AtlasSize>& pictures);
+    // spare on pages still mostly full (and that `may_take` more, when given), the rest on new
+    // pages sized to them.
+    std::vector<AtlasSpot> place(const std::vector<AtlasSize>& pictures, const std::function<bool(int page)>& may_take = {});
     // Gives the room back; true when the page holds nothing more (its texture can go).
     bool release(const AtlasSpot& spot);
 

@@ -42,7 +42,7 @@ std::vector<AtlasPages::Placed> AtlasPages::put(const std::vector<SDL_Surface*>&
         pixels[i] = own == format ? pictures[i] : SDL_ConvertSurfaceFormat(pictures[i], format, 0);
         if (!pixels[i]) continue;
         auto found = std::find_if(books_.begin(), books_.end(), [&](const Book& b) { return b.format == format && b.texts == texts; });
-        if (found == books_.end()) found = books_.insert(books_.end(), Book{format, texts, AtlasPacker(kSide, kMargin), {}});
+        if (found == books_.end()) found = books_.insert(books_.end(), Book{format, texts, AtlasPacker(kSide, kMargin), {}, {}});
         book_of[i] = static_cast<int>(found - books_.begin());
     }
     for (std::size_t b = 0; b < books_.size(); ++b) {
@@ -55,7 +55,9 @@ std::vector<AtlasPages::Placed> AtlasPages::put(const std::vector<SDL_Surface*>&
             }
         if (mine.empty()) continue;
         Book& book = books_[b];
-        const std::vector<AtlasSpot> spots = book.packer.place(sizes);
+        const std::vector<AtlasSpot> spots = book.packer.place(sizes, [&book](int page) {
+            return static_cast<std::size_t>(page) >= book.drawn.size() || !book.drawn[static_cast<std::size_t>(page)];
+        });
         for (std::size_t k = 0; k < mine.size(); ++k) {
             const Placed p{nullptr, static_cast<int>(b), spots[k]};
             if (!upload(book, spots[k], pixels[mine[k]])) {
@@ -67,9 +69,19 @@ std::vector<AtlasPages::Placed> AtlasPages::put(const std::vector<SDL_Surface*>&
     }
     for (std::size_t i = 0; i < pictures.size(); ++i)
         if (pixels[i] && pixels[i] != pictures[i]) SDL_FreeSurface(pixels[i]);
-    // A large picture's staging pixels are not worth keeping between pictures.
-    if (staging_.size() > static_cast<std::size_t>(512 * 512)) std::vector<Uint32>().swap(staging_);
     return placed;
+}
+
+void AtlasPages::begin_frame() {
+    for (Book& b : books_) std::fill(b.drawn.begin(), b.drawn.end(), false);
+}
+
+void AtlasPages::drawn(const Placed& placed) {
+    if (placed.book < 0 || placed.book >= static_cast<int>(books_.size()) || placed.spot.page < 0) return;
+    std::vector<bool>& pages = books_[static_cast<std::size_t>(placed.book)].drawn;
+    const std::size_t page = static_cast<std::size_t>(placed.spot.page);
+    if (pages.size() <= page) pages.resize(page + 1, false);
+    pages[page] = true;
 }
 
 bool AtlasPages::upload(Book& book, const AtlasSpot& spot, SDL_Surface* pixels) {
@@ -83,21 +95,35 @@ bool AtlasPages::upload(Book& book, const AtlasSpot& spot, SDL_Surface* pixels) 
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    // The picture with its edges drawn out into its margin, sent in one upload.
-    const int m = kMargin, w = pixels->w, h = pixels->h, sw = w + 2 * m, sh = h + 2 * m;
-    staging_.resize(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh));
+    // The picture as it is, then its edges drawn out into its margin, a band on each side: a
+    // large picture is not copied on its way.
+    const int m = kMargin, w = pixels->w, h = pixels->h;
     const bool locked = SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels) == 0;
-    for (int y = 0; y < sh; ++y) {
-        const int from = std::clamp(y - m, 0, h - 1);
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + from * pixels->pitch);
-        Uint32* to = staging_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(sw);
-        std::fill(to, to + m, row[0]);
-        std::memcpy(to + m, row, static_cast<std::size_t>(w) * sizeof(Uint32));
-        std::fill(to + m + w, to + sw, row[w - 1]);
+    auto row = [pixels](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch); };
+    auto send = [&](int x, int y, int sw, int sh, const void* from, int pitch) {
+        const SDL_Rect at{x, y, sw, sh};
+        return SDL_UpdateTexture(texture, &at, from, pitch) == 0;
+    };
+    bool sent = send(spot.x, spot.y, w, h, pixels->pixels, pixels->pitch);
+    const int across = w + 2 * m;
+    for (int side = 0; side < 2 && sent; ++side) {
+        // Above and below: the first or last row, corners included, m times.
+        const Uint32* edge = row(side ? h - 1 : 0);
+        staging_.resize(static_cast<std::size_t>(across) * m);
+        for (int y = 0; y < m; ++y) {
+            Uint32* to = staging_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(across);
+            std::fill(to, to + m, edge[0]);
+            std::memcpy(to + m, edge, static_cast<std::size_t>(w) * sizeof(Uint32));
+            std::fill(to + m + w, to + across, edge[w - 1]);
+        }
+        sent = send(spot.x - m, side ? spot.y + h : spot.y - m, across, m, staging_.data(), across * static_cast<int>(sizeof(Uint32)));
+        // Left and right: the first or last column, m times.
+        staging_.resize(static_cast<std::size_t>(h) * m);
+        for (int y = 0; y < h; ++y) std::fill_n(staging_.data() + static_cast<std::size_t>(y) * m, m, row(y)[side ? w - 1 : 0]);
+        sent = sent && send(side ? spot.x + w : spot.x - m, spot.y, m, h, staging_.data(), m * static_cast<int>(sizeof(Uint32)));
     }
     if (locked) SDL_UnlockSurface(pixels);
-    const SDL_Rect at{spot.x - m, spot.y - m, sw, sh};
-    return SDL_UpdateTexture(texture, &at, staging_.data(), sw * static_cast<int>(sizeof(Uint32))) == 0;
+    return sent;
 }
 
 void AtlasPages::release(const Placed& placed) {

@@ -39,6 +39,10 @@ public:
     bool sparse(const Placed& placed) const;
     void release(const Placed& placed);  // the page goes with its last picture
     std::size_t pages() const;
+    // The pages a frame draws from take no new pictures on the next: sending pixels to a texture
+    // the renderer may still be drawing from makes it wait for that drawing to finish.
+    void begin_frame();
+    void drawn(const Placed& placed);
 
 private:
     struct Book {
@@ -46,6 +50,7 @@ private:
         bool texts;
         AtlasPacker packer{kSide, kMargin};
         std::vector<SDL_Texture*> textures;  // by page
+        std::vector<bool> drawn;             // by page, in the last frame
     };
     SDL_Renderer* renderer_;
     bool keep_formats_;

@@ -318,6 +318,8 @@ void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, c
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
     SDL_RenderFillRect(r, &screen);
     SDL_RenderSetClipRect(r, &screen);
+    atlas.begin_frame();
+    for (const Quad& q : list) atlas.drawn(q.picture->placed);
     if (software) {
         for (const Quad& q : list) copy(q);
     } else {
