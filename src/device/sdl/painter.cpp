@@ -98,6 +98,7 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
             auto other = pictures.find(picture_key(item.sprite, near));
             if (other == pictures.end()) continue;
             other->second.used = frame;
+            borrowed = true;
             return &other->second;
         }
     missing = true;
@@ -273,6 +274,18 @@ void Painter::rasterise_ahead() {
     if (!impl_->workers) impl_->workers = std::make_unique<RasterWorkers>(raster_threads());
 }
 
+bool Painter::repainted() const { return impl_->repainted; }
+
+void Painter::use_renderer(SDL_Renderer* renderer) { impl_->renderer = renderer; }
+
+void Painter::ask_ahead(const engine::DrawList& list, const Letterbox& box) {
+    rasterise_ahead();
+    for (const engine::DrawItem& item : list.items)
+        if (item.kind != engine::DrawItem::Kind::text && item.fill > 0 && item.tint.a > 0 && item.width != 0 && item.height != 0)
+            impl_->picture(item, box.scale);
+    impl_->missing = false;
+}
+
 bool Painter::draw(const engine::DrawList& list) {
     Impl& m = *impl_;
     ++m.frame;
@@ -280,13 +293,27 @@ bool Painter::draw(const engine::DrawList& list) {
     if (m.workers) m.take_finished();
     for (int pass = 0;; ++pass) {
         m.missing = false;
+        m.borrowed = false;
         m.quads.clear();
         Impl::Quad q;
         for (const engine::DrawItem& item : list.items)
             if (m.place(item, box, q)) m.quads.push_back(q);
-        if (!m.missing || pass > 0) break;
+        // Pictures asked for ahead at a size the output did not get only stand in for the right
+        // ones once something shows: the first frame is drawn as it would be without them.
+        const bool waits = m.missing || (!m.anything_shown && m.borrowed);
+        if (!waits || pass > 0) break;
+        if (m.anything_shown && list.scene_load != m.scene_load) {
+            // The last frame stays on the screen as it was presented, so the pictures of the
+            // scene that is gone are not needed to paint it again: they go before the new ones
+            // are made, and the two scenes' pictures are never held at once.
+            m.forget_unused(true);
+            m.shown.clear();
+            m.repainted = false;
+            return false;
+        }
         if (m.anything_shown) {
             m.paint(m.shown, m.shown_background, box);
+            m.repainted = true;
             return false;
         }
         // Before the first frame there is nothing to keep up, so the start waits for its pictures.
@@ -295,6 +322,7 @@ bool Painter::draw(const engine::DrawList& list) {
     }
     const SDL_Color background{channel(list.background.r), channel(list.background.g), channel(list.background.b), 0xFF};
     m.paint(m.quads, background, box);
+    m.repainted = true;
     std::swap(m.quads, m.shown);
     m.shown_background = background;
     const bool scene_changed = m.anything_shown && list.scene_load != m.scene_load;
