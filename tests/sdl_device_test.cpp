@@ -234,7 +234,11 @@ TEST_F(PainterScenes, ANewScenesFirstFrameLeavesTheScreenAsItWasAndOnlyPicturesB
     EXPECT_EQ(at(0), kWhite);
     EXPECT_EQ(at(2), kRed);
     EXPECT_EQ(painter.cached_pictures(), 1u) << "the white square goes before the green one is made; the yellow one stays";
-    ASSERT_TRUE(draw_when_ready(painter, next));
+    // The wait for a frame is spent making the pictures that are finished, so the next try shows.
+    painter.take_pictures_until(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    EXPECT_EQ(painter.cached_pictures(), 2u);
+    EXPECT_EQ(at(0), kWhite) << "not painted yet";
+    ASSERT_TRUE(painter.draw(next));
     EXPECT_TRUE(painter.repainted());
     EXPECT_EQ(at(0), kRed);
     EXPECT_EQ(at(1), kYellow);

@@ -286,6 +286,11 @@ void Painter::ask_ahead(const engine::DrawList& list, const Letterbox& box) {
     impl_->missing = false;
 }
 
+void Painter::take_pictures_until(std::chrono::steady_clock::time_point until) {
+    if (!impl_->workers) return;
+    while (impl_->workers->wait_for_done(until)) impl_->take_finished();
+}
+
 bool Painter::draw(const engine::DrawList& list) {
     Impl& m = *impl_;
     ++m.frame;

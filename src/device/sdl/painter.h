@@ -1,6 +1,7 @@
 #pragma once
 // Draws a DrawList on an SDL renderer (a window's or a software one on a picture), letterboxed
 // into the renderer's output. Pictures are rasterised once per needed size and kept while used.
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ public:
     void ask_ahead(const engine::DrawList& list, const Letterbox& box);
     // The renderer, when the painter was made without one; nothing is drawn before it comes.
     void use_renderer(SDL_Renderer* renderer);
+    // While a frame waits for its pictures: makes textures of them as they are finished, until
+    // `until` or until none is on its way, so that few finished pixels are held at a time.
+    void take_pictures_until(std::chrono::steady_clock::time_point until);
 
     struct Impl;
     Impl& impl() { return *impl_; }  // for the bare reference loop of the benchmarks

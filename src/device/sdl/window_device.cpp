@@ -230,6 +230,8 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
         const auto painted = engine::FrameTimes::Clock::now();
         if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
         const auto presented = engine::FrameTimes::Clock::now();
+        painter_->take_pictures_until(
+            presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
         pace(0);
         if (times_) times_->held(held, painted, presented);
     }
@@ -238,9 +240,19 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     if (times_) times_->lap(engine::FrameTimes::present);
 }
 
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+}
+
+double WindowDevice::frame_left() const {
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::max(0.0, kFrame - 0.002 - elapsed);
+}
+
 float WindowDevice::pace(float /*planned*/) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double frame = 1.0 / 60.0;
+    const double frame = kFrame;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
     if (elapsed < frame - 0.002) {

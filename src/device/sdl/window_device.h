@@ -62,6 +62,7 @@ private:
     void leave_fullscreen();
     void on_event(const SDL_Event& e, engine::InputSystem& input);
     void hand_over_touches(engine::InputSystem& input);
+    double frame_left() const;  // seconds until pace() stops waiting
 
     std::string title_;
     bool fullscreen_ = false;
