@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "device/sdl/mixer_audio.h"
+#include "device/sdl/painter_impl.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/picture_raster.h"
 #include "device/sdl/view_geometry.h"
@@ -282,6 +283,33 @@ TEST_F(PainterScenes, PicturesAskedForAheadGiveTheSameFirstFrameWhateverSizeWasG
         for (int y = 0; y < 216; ++y)
             for (int x = 0; x < 384; ++x) differ += canvas_->pixel(x, y) != expected[static_cast<std::size_t>(y * 384 + x)];
         EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST_F(PainterScenes, APictureShownAtItsOwnSizeIsRasterisedAtTheOutputsScaleAndAnyOtherAtItsRung) {
+    const int ring = picture("ring", R"(<rect width="100" height="100" fill="#00FF00"/><circle cx="50" cy="50" r="31" fill="#0000FF"/>)");
+    Painter::Impl& m = canvas_->painter().impl();
+    std::vector<int> made;
+    m.on_made = [&made](const Painter::Impl::Picture& p, SDL_Surface*) { made.push_back(p.width); };
+    struct Case {
+        const char* name;
+        float width;  // reference pixels; the output shows 0.2 of them
+        int raster;   // pixels across
+    } cases[] = {
+        {"at its own size", 100, 20},
+        {"larger", 400, 84},  // 80 shown: the rung of 0.8 is 2^-0.25
+        {"smaller", 90, 21},  // 18 shown: the rung of 0.18 is 2^-2.25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        made.clear();
+        DrawItem d = square();
+        d.sprite = ring;
+        d.width = d.height = c.width;
+        d.tint = {1, 1, 1, 1};
+        draw({d});
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0], c.raster);
     }
 }
 

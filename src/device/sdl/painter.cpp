@@ -50,8 +50,10 @@ Letterbox Painter::Impl::letterbox() const {
 }
 
 namespace {
-std::uint64_t picture_key(int sprite, int step) {
-    return (static_cast<std::uint64_t>(sprite) << 16) | static_cast<std::uint16_t>(step + 1000);
+// `exact`: rasterised at the output's own scale rather than at the rung, for a picture shown at
+// its natural size (backgrounds, most of the art), which is then drawn pixel for pixel.
+std::uint64_t picture_key(int sprite, int step, bool exact = false) {
+    return (static_cast<std::uint64_t>(sprite) << 16) | (exact ? 0x8000u : 0u) | static_cast<std::uint16_t>(step + 1000);
 }
 constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
 }  // namespace
@@ -78,29 +80,36 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     const float natural_w = info.width > 0 ? info.width : std::abs(item.width);
     const float natural_h = info.height > 0 ? info.height : std::abs(item.height);
     int step = 0;
+    bool exact = false;
     if (info.vector && natural_w > 0 && natural_h > 0) {
-        const float k = std::max(std::abs(item.width) / natural_w, std::abs(item.height) / natural_h) * scale;
-        if (k <= 0) return nullptr;
-        step = size_step(info, k);
+        const float shown = std::max(std::abs(item.width) / natural_w, std::abs(item.height) / natural_h);
+        if (shown * scale <= 0) return nullptr;
+        step = size_step(info, shown * scale);
+        exact = std::abs(shown - 1) < 1e-4f;
     }
-    const std::uint64_t key = picture_key(item.sprite, step);
+    const std::uint64_t key = picture_key(item.sprite, step, exact);
     auto found = pictures.find(key);
     if (found != pictures.end()) {
         found->second.used = frame;
         return &found->second;
     }
-    if (!workers) return make(key, rasterise(assets, info, step, natural_w, natural_h), item.sprite);
-    if (asked.insert(key).second) workers->ask({key, &assets, info, step, natural_w, natural_h});
+    // Within a rung the scale may still change with the window; the first size asked is kept.
+    const int raster_step = exact ? 0 : step;
+    const float raster_w = exact ? natural_w * scale : natural_w, raster_h = exact ? natural_h * scale : natural_h;
+    if (!workers) return make(key, rasterise(assets, info, raster_step, raster_w, raster_h), item.sprite);
+    if (asked.insert(key).second) workers->ask({key, &assets, info, raster_step, raster_w, raster_h});
     // A size on its way shows as the nearest size ready, the larger first: a picture that grows
     // or shrinks under a tween keeps moving instead of waiting for each size.
-    for (int d = 1; d <= kNearestSteps; ++d)
-        for (int near : {step + d, step - d}) {
-            auto other = pictures.find(picture_key(item.sprite, near));
-            if (other == pictures.end()) continue;
-            other->second.used = frame;
-            borrowed = true;
-            return &other->second;
-        }
+    for (int d = 0; d <= kNearestSteps; ++d)
+        for (int near : {step + d, step - d})
+            for (bool other_exact : {false, true}) {
+                if (near == step && other_exact == exact) continue;
+                auto other = pictures.find(picture_key(item.sprite, near, other_exact));
+                if (other == pictures.end()) continue;
+                other->second.used = frame;
+                borrowed = true;
+                return &other->second;
+            }
     missing = true;
     return nullptr;
 }
