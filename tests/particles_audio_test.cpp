@@ -6,12 +6,15 @@
 #include <limits>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/audio_system.h"
 #include "engine/particle_system.h"
 #include "engine/presentation_dump.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/scenes.h"
 #include "test_folder.h"
 #include "world_fixture.h"
 
@@ -242,6 +245,47 @@ TEST(ParticleTest, PrewarmStartsWithTheFallAlreadyUnderWay) {
         EXPECT_EQ(r.w.object("Table").need<HitCounter>().hits, 0) << "nothing is reported for the time run ahead";
         EXPECT_TRUE(e.is_emitting());
     }
+}
+
+TEST(ParticleTest, CollidersThatComeAndGoMidSceneAreHitOnlyWhileThere) {
+    // A steady fountain straight up; the glass 2 units above it, asleep at first.
+    Rig r(R"({"objects": [
+        {"name": "Fountain", "components": [{"type": "ParticleEmitter", "playing_on_start": true, "rate": 30, "speed": 6,
+            "spread": 0, "lifetime": 5, "collision_layer": 0}]},
+        {"name": "Screen", "components": [{"type": "Canvas"}]},
+        {"name": "Glass", "active": false, "position": [0, 2, 0],
+         "components": [{"type": "Collider2D", "size": [2, 0.5]}, {"type": "HitCounter"}]}]})");
+    r.seconds(0.5f);
+    Object& glass = *r.w.world->object(r.w.world->roots().back());
+    ObjectRef twin;
+    auto hits = [](const ObjectRef& o) { return o ? o->need<HitCounter>().hits : 0; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* struck;  // which one the particles hit in the second after
+    };
+    const Step steps[] = {
+        {"asleep", [] {}, ""},
+        {"woken", [&] { glass.set_active(true); }, "glass"},
+        {"a copy later in the tree is on top", [&] { twin = copy(glass); }, "twin"},
+        {"the copy destroyed", [&] { twin->destroy(); }, "glass"},
+        {"its collider switched off", [&] { glass.need<Collider2D>().enabled = false; }, ""},
+        {"switched on again", [&] { glass.need<Collider2D>().enabled = true; }, "glass"},
+        {"moved under a screen canvas", [&] { glass.set_parent(r.w.object("Screen").ref(), false); }, ""},
+        {"back to the top of the tree", [&] { glass.set_parent({}, false); }, "glass"},
+        {"put to sleep", [&] { glass.set_active(false); }, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        r.w.frames(1);  // a destroyed copy goes at the end of this frame, and may take one hit more
+        const int glass_before = hits(glass.ref()), twin_before = hits(twin);
+        r.seconds(1);
+        const std::string struck = step.struck;
+        EXPECT_EQ(hits(glass.ref()) > glass_before, struck == "glass") << hits(glass.ref()) - glass_before << " hits";
+        EXPECT_EQ(hits(twin) > twin_before, struck == "twin") << hits(twin) - twin_before << " hits";
+    }
+    EXPECT_EQ(r.w.errors(), 0);
 }
 
 using Calls = std::vector<std::string>;

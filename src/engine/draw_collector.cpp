@@ -35,7 +35,7 @@ public:
         const Camera* cam = nullptr;
         world.for_each_active_in_tree_order([&](Object& o) {
             if (cam) return;
-            if (auto* c = o.get<Camera>(); c && c->main) cam = c;
+            if (auto* c = first_with_role<Camera>(o, DrawRole::camera); c && c->main) cam = c;
         });
         const float half = cam && cam->size > 0 ? cam->size : 5.0f;
         const Vec3 at = cam ? cam->self().position() : Vec3{};
@@ -49,11 +49,21 @@ public:
         keys_.reserve(n);
     }
 
-    void visit(const Object& o) {
-        const Space space = space_of(o);
+    // Objects come in tree order; each takes the space of the nearest canvas at or above it,
+    // carried down from its parent instead of looked for up the tree.
+    void visit(const Object& o, int depth, bool drawn = true) {
+        const std::size_t at = static_cast<std::size_t>(depth);
+        if (spaces_.size() <= at) spaces_.resize(at + 1);
+        const Space& above = at > 0 ? spaces_[at - 1] : world_space_;
+        const Canvas* canvas = first_with_role<Canvas>(o, DrawRole::canvas);
+        spaces_[at] = !canvas ? above : canvas->screen_space ? canvas_space(*canvas) : world_space_;
+        if (!drawn) return;
+        const Space space = spaces_[at];
         for (auto& c : o.components()) {
             switch (c->type().draws) {
-                case DrawRole::none: break;
+                case DrawRole::none:
+                case DrawRole::camera:
+                case DrawRole::canvas: break;
                 case DrawRole::sprite_renderer: {
                     auto* r = static_cast<const SpriteRenderer*>(c.get());
                     if (r->visible && !r->sprite.empty()) picture(o, space, r->sprite, r->size, r->tint, r->flip_x, r->order);
@@ -104,10 +114,8 @@ public:
     }
 
 private:
-    Space space_of(const Object& o) const {
-        const Canvas* c = screen_canvas_of(o);
-        if (!c) return world_space_;
-        const float sx = c->width > 0 ? kScreenW / c->width : 1, sy = c->height > 0 ? kScreenH / c->height : 1;
+    static Space canvas_space(const Canvas& c) {
+        const float sx = c.width > 0 ? kScreenW / c.width : 1, sy = c.height > 0 ? kScreenH / c.height : 1;
         return {true, sx, sy, 0, 0, 1};
     }
 
@@ -172,13 +180,15 @@ private:
     int sparkle_ = -1;
     std::vector<DrawItem> items_;
     std::vector<Key> keys_;
+    std::vector<Space> spaces_;  // by depth, down to the object being visited
 };
 
 }  // namespace
 
 const Canvas* screen_canvas_of(const Object& o) {
-    for (const Object* p = &o; p; p = p->parent().get())
-        if (auto* c = p->get<Canvas>()) return c->screen_space ? c : nullptr;
+    const World& world = world_of(o);
+    for (const Object* p = &o; p; p = world.parent_of(*p))
+        if (auto* c = first_with_role<Canvas>(*p, DrawRole::canvas)) return c->screen_space ? c : nullptr;
     return nullptr;
 }
 
@@ -191,21 +201,21 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
             if (c->type().draws == DrawRole::particles) most += static_cast<const ParticleEmitter*>(c.get())->particles().size();
     });
     collect.reserve(most);
-    world.for_each_active_in_tree_order([&](Object& o) { collect.visit(o); });
+    world.for_each_active_with_depth([&](Object& o, int depth) { collect.visit(o, depth); });
     DrawList list = collect.finish();
     list.scene_load = world.load_generation();
     return list;
 }
 
 DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites, const std::vector<ObjectId>& roots) {
-    auto under_a_root = [&](const Object& o) {
-        for (const Object* p = &o; p; p = p->parent().get())
-            if (std::find(roots.begin(), roots.end(), p->id()) != roots.end()) return true;
-        return false;
-    };
     Collector collect(world, sprites);
-    world.for_each_active_in_tree_order([&](Object& o) {
-        if (under_a_root(o)) collect.visit(o);
+    std::vector<bool> under;  // by depth: at or below one of the roots
+    world.for_each_active_with_depth([&](Object& o, int depth) {
+        const std::size_t at = static_cast<std::size_t>(depth);
+        under.resize(at + 1);
+        under[at] = (at > 0 && under[at - 1]) || std::find(roots.begin(), roots.end(), o.id()) != roots.end();
+        // Every object is visited, so the canvases above the roots still place what is below them.
+        collect.visit(o, depth, under[at]);
     });
     return collect.finish();
 }

@@ -18,6 +18,15 @@ DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites
 
 const Canvas* screen_canvas_of(const Object& object);  // nullptr for objects in the world
 
+// The first component of the object with that role: what get<T>() finds, without asking each
+// component's class.
+template <class T>
+const T* first_with_role(const Object& object, DrawRole role) {
+    for (auto& c : object.components())
+        if (c->type().draws == role) return static_cast<const T*>(c.get());
+    return nullptr;
+}
+
 constexpr float kNaturalPixelsPerUnit = 108;  // a picture's natural pixels per world unit
 
 }  // namespace fc::engine

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/draw_collector.h"
+
 namespace fc::engine {
 
 void InputSystem::queue(Event e) {
@@ -99,7 +101,7 @@ const Camera* InputSystem::main_camera() const {
     const Camera* found = nullptr;
     world_.for_each_active_in_tree_order([&](Object& o) {
         if (found) return;
-        if (auto* c = o.get<Camera>(); c && c->main) found = c;
+        if (auto* c = first_with_role<Camera>(o, DrawRole::camera); c && c->main) found = c;
     });
     return found;
 }
@@ -122,11 +124,7 @@ Vec2 InputSystem::world_to_screen(Vec3 w) const {
     return {size.x / 2 + (w.x - at.x) * px, size.y / 2 + (w.y - at.y) * px};
 }
 
-const Canvas* InputSystem::screen_canvas_of(const Object& o) const {
-    for (const Object* p = &o; p; p = p->parent().get())
-        if (auto* c = p->get<Canvas>()) return c->screen_space ? c : nullptr;
-    return nullptr;
-}
+const Canvas* InputSystem::screen_canvas_of(const Object& o) const { return engine::screen_canvas_of(o); }
 
 Vec2 InputSystem::object_screen_point(const Object& o) const {
     Vec3 centre = o.position();

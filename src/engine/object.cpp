@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
@@ -72,33 +73,81 @@ void Object::set_last_sibling() { world_.set_sibling_index(*this, 1 << 30); }
 
 static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
-Vec3 Object::world_scale() const {
+// Bit for bit: unchanged values leave the marks alone, and -0 or a NaN written over itself too.
+static bool same_bits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
+void Object::set_local_position(Vec3 p) {
+    if (same_bits(p, local_position_)) return;
+    local_position_ = p;
+    moved();
+}
+
+void Object::set_scale(Vec3 s) {
+    if (same_bits(s, scale_)) return;
+    scale_ = s;
+    moved();
+}
+
+void Object::set_rotation(Vec3 r) {
+    if (same_bits(r, rotation_)) return;
+    rotation_ = r;
+    moved();
+}
+
+void Object::moved() {
+    if (world_stale_) return;
+    world_stale_ = true;
+    for (ObjectId child : children_)
+        if (Object* c = world_.object(child)) c->moved();
+}
+
+void Object::work_out_world() const {
+    Object* p = world_.object(parent_);
+    if (!p) {
+        world_position_ = local_position_;
+        world_scale_ = scale_;
+        world_rotation_z_ = rotation_.z;
+        world_stale_ = false;
+        return;
+    }
+    // Scale and turn gather from this object up, in that order: floats do not regroup, so
+    // the parent's own totals cannot stand in for them.
     Vec3 s = scale_;
-    for (Object* p = world_.object(parent_); p; p = world_.object(p->parent_))
-        s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
-    return s;
+    float r = rotation_.z;
+    for (Object* q = p; q; q = world_.object(q->parent_)) {
+        s = {s.x * q->scale_.x, s.y * q->scale_.y, s.z * q->scale_.z};
+        r += q->rotation_.z;
+    }
+    world_scale_ = s;
+    world_rotation_z_ = r;
+    const Vec3 origin = p->position();
+    const Vec3 ps = p->world_scale();
+    const float turn = p->world_rotation_z() * kRadians;
+    const float x = local_position_.x * ps.x, y = local_position_.y * ps.y;
+    world_position_ = {origin.x + x * std::cos(turn) - y * std::sin(turn), origin.y + x * std::sin(turn) + y * std::cos(turn),
+                       origin.z + local_position_.z * ps.z};
+    world_stale_ = false;
+}
+
+Vec3 Object::world_scale() const {
+    if (world_stale_) work_out_world();
+    return world_scale_;
 }
 
 float Object::world_rotation_z() const {
-    float r = rotation_.z;
-    for (Object* p = world_.object(parent_); p; p = world_.object(p->parent_)) r += p->rotation_.z;
-    return r;
+    if (world_stale_) work_out_world();
+    return world_rotation_z_;
 }
 
 Vec3 Object::position() const {
-    Object* p = world_.object(parent_);
-    if (!p) return local_position_;
-    const Vec3 origin = p->position();
-    const Vec3 s = p->world_scale();
-    const float r = p->world_rotation_z() * kRadians;
-    const float x = local_position_.x * s.x, y = local_position_.y * s.y;
-    return {origin.x + x * std::cos(r) - y * std::sin(r), origin.y + x * std::sin(r) + y * std::cos(r), origin.z + local_position_.z * s.z};
+    if (world_stale_) work_out_world();
+    return world_position_;
 }
 
 void Object::set_position(Vec3 world) {
     Object* p = world_.object(parent_);
     if (!p) {
-        local_position_ = world;
+        set_local_position(world);
         return;
     }
     const Vec3 origin = p->position();
@@ -107,7 +156,7 @@ void Object::set_position(Vec3 world) {
     const float dx = world.x - origin.x, dy = world.y - origin.y;
     const float x = dx * std::cos(r) - dy * std::sin(r), y = dx * std::sin(r) + dy * std::cos(r);
     auto divide = [](float v, float by) { return by != 0 ? v / by : 0.0f; };
-    local_position_ = {divide(x, s.x), divide(y, s.y), divide(world.z - origin.z, s.z)};
+    set_local_position({divide(x, s.x), divide(y, s.y), divide(world.z - origin.z, s.z)});
 }
 
 Component* Object::get(std::string_view type_name) const {

@@ -42,7 +42,8 @@ namespace fc::engine {
 static constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
 void ParticleSystem::advance(float dt) {
-    std::erase_if(emitters_, [&](std::uint64_t id) { return !dynamic_cast<ParticleEmitter*>(world_.component(id)); });
+    // Component numbers are never given twice, so one still there is still that emitter.
+    std::erase_if(emitters_, [&](std::uint64_t id) { return !world_.component(id); });
     std::vector<ParticleEmitter*> busy;
     bool any_collide = false;
     for (std::uint64_t id : emitters_) {
@@ -51,17 +52,33 @@ void ParticleSystem::advance(float dt) {
         busy.push_back(e);
         any_collide = any_collide || e->collision_layer >= 0;
     }
-    // The colliders are only looked for when some emitter can hit one.
+    // The colliders are only looked at when some emitter can hit one.
     std::vector<Target> targets;
-    if (any_collide)
-        world_.for_each_active_in_tree_order([&](Object& o) {
-            if (auto* col = o.get<Collider2D>(); col && col->enabled)
-                targets.push_back({o.id(), col->layer, screen_canvas_of(o) != nullptr, col->centre(), col->extents()});
-        });
+    if (any_collide) {
+        refresh_colliders();
+        for (const KnownCollider& c : colliders_)
+            if (c.collider->enabled)
+                targets.push_back(
+                    {c.object, c.collider->layer, c.canvas && c.canvas->screen_space, c.collider->centre(), c.collider->extents()});
+    }
     for (ParticleEmitter* e : busy) step(*e, dt, targets);
     std::vector<Hit> hits;
     hits.swap(hits_);
     for (const Hit& h : hits) report(h);
+}
+
+void ParticleSystem::refresh_colliders() {
+    if (colliders_seen_ && *colliders_seen_ == world_.structure_changes()) return;
+    colliders_seen_ = world_.structure_changes();
+    colliders_.clear();
+    std::vector<const Canvas*> canvases;  // by depth: the nearest canvas at or above
+    world_.for_each_active_with_depth([&](Object& o, int depth) {
+        const std::size_t at = static_cast<std::size_t>(depth);
+        canvases.resize(at + 1);
+        const Canvas* own = first_with_role<Canvas>(o, DrawRole::canvas);
+        canvases[at] = own ? own : at > 0 ? canvases[at - 1] : nullptr;
+        if (auto* col = o.get<Collider2D>()) colliders_.push_back({o.id(), col, canvases[at]});
+    });
 }
 
 void ParticleSystem::watch(const ParticleEmitter& e) {

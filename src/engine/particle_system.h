@@ -1,10 +1,16 @@
 #pragma once
 // Advances every particle emitter of the world in step 5 of a frame and reports the particles
 // that hit a collider.
+#include <optional>
 #include <vector>
 
 #include "engine/world.h"
 #include "platform/particles.h"
+
+namespace fc {
+class Canvas;
+class Collider2D;
+}  // namespace fc
 
 namespace fc::engine {
 
@@ -35,6 +41,14 @@ private:
         ObjectId target;
         ObjectId emitter;
     };
+    // A collider of an active object, in tree order, with the nearest canvas at or above it.
+    // Whether it is enabled, its layer and the canvas's kind are fields, read each frame.
+    struct KnownCollider {
+        ObjectId object;
+        const Collider2D* collider;
+        const Canvas* canvas;
+    };
+    void refresh_colliders();  // only when the tree has changed since the last look
     void step(ParticleEmitter& e, float dt, const std::vector<Target>& targets);
     // The prewarm, in short steps. Particles die on what they hit, but no hit is reported for
     // time that nobody saw.
@@ -47,6 +61,8 @@ private:
     World& world_;
     std::vector<std::uint64_t> emitters_;  // components, in the order they were first enabled
     std::vector<Hit> hits_;
+    std::vector<KnownCollider> colliders_;
+    std::optional<std::uint64_t> colliders_seen_;  // the world's structure changes when they were listed
 };
 
 }  // namespace fc::engine

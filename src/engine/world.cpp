@@ -193,6 +193,7 @@ Object& World::create_object(std::string name, ObjectId parent) {
     auto obj = std::unique_ptr<Object>(new Object(*this, id, std::move(name)));
     Object& o = *obj;
     objects_[id] = std::move(obj);
+    ++structure_changes_;
     if (Object* p = object(parent)) {
         o.parent_ = parent;
         p->children_.push_back(id);
@@ -209,6 +210,7 @@ Component& World::add_component(Object& o, const ComponentType& type) {
     c->type_ = &type;
     components_[c->id_] = c.get();
     o.components_.push_back(std::move(c));
+    ++structure_changes_;
     return *o.components_.back();
 }
 
@@ -230,6 +232,16 @@ void World::for_each_active_in_tree_order(const std::function<void(Object&)>& vi
         for (ObjectId c : o->children_) walk(c);
     };
     for (ObjectId r : roots_) walk(r);
+}
+
+void World::for_each_active_with_depth(const std::function<void(Object&, int)>& visit) const {
+    std::function<void(ObjectId, int)> walk = [&](ObjectId id, int depth) {
+        Object* o = object(id);
+        if (!o || !o->active_self_) return;
+        visit(*o, depth);
+        for (ObjectId c : o->children_) walk(c, depth + 1);
+    };
+    for (ObjectId r : roots_) walk(r, 0);
 }
 
 ObjectRef World::find(std::string_view name) const {
@@ -269,6 +281,7 @@ void World::destroy_now(Object& o) {
     for (auto* s : systems_) s->object_destroyed(o.id_);
     detach(o);
     objects_.erase(o.id_);
+    ++structure_changes_;
 }
 
 void World::raise_activation(Object& root, bool on) {
@@ -303,6 +316,7 @@ void World::set_active(Object& o, bool on) {
     const bool was = o.active();
     o.active_self_ = on;
     ++tree_changes_;
+    ++structure_changes_;
     if (o.active() != was) raise_activation(o, !was);
 }
 
@@ -312,6 +326,7 @@ void World::set_parent(Object& child, Object* parent, bool keep_world) {
     const Vec3 world = child.position();
     const bool was = child.active();
     ++tree_changes_;
+    ++structure_changes_;
     detach(child);
     if (parent) {
         child.parent_ = parent->id_;
@@ -319,6 +334,7 @@ void World::set_parent(Object& child, Object* parent, bool keep_world) {
     } else {
         roots_.push_back(child.id_);
     }
+    child.moved();
     if (keep_world) child.set_position(world);
     if (child.active() != was) raise_activation(child, !was);
 }
@@ -328,6 +344,7 @@ void World::set_sibling_index(Object& o, int index) {
     std::erase(list, o.id_);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, o.id_);
+    ++structure_changes_;
 }
 
 void World::keep_across_loads(Object& o) {

@@ -79,11 +79,18 @@ public:
     const std::vector<ObjectId>& roots() const { return roots_; }
     void for_each_in_tree_order(const std::function<void(Object&)>& visit) const;
     void for_each_active_in_tree_order(const std::function<void(Object&)>& visit) const;  // skips inactive branches
+    // The same, with how far below a root each object is (0 for a root), so a caller can carry
+    // what an object's parent worked out down to it.
+    void for_each_active_with_depth(const std::function<void(Object&, int depth)>& visit) const;
     Component* component(std::uint64_t id) const;
+    Object* parent_of(const Object& o) const { return object(o.parent_); }  // without making a reference
     void set_active(Object& object, bool on);
     void set_parent(Object& child, Object* parent, bool keep_world);
     void set_sibling_index(Object& object, int index);
     void keep_across_loads(Object& object);
+    // Counts changes to the tree's shape, order and activity and to who has which component, so
+    // a system that keeps a list of some of them knows when to look again.
+    std::uint64_t structure_changes() const { return structure_changes_; }
 
     // Entries into game code, each guarded: a fault ends the call and is logged.
     bool guard(std::string_view what, const std::function<void()>& body);
@@ -140,6 +147,7 @@ private:
     int current_index_ = -1;
     unsigned load_generation_ = 0;
     std::uint64_t tree_changes_ = 0;  // activity and parent changes, for the frame loop
+    std::uint64_t structure_changes_ = 0;
     const SceneData* current_scene_ = nullptr;
     struct Entry {
         std::string_view text;

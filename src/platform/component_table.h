@@ -54,7 +54,8 @@ struct ComponentTable {
 };
 
 // The components a drawing device shows; the classes say which they are with a kDrawRole.
-enum class DrawRole { none, sprite_renderer, ui_image, text, particles };
+// Cameras and canvases draw nothing themselves but say where everything else lands.
+enum class DrawRole { none, sprite_renderer, ui_image, text, particles, camera, canvas };
 
 struct ComponentType {
     std::string name;

@@ -16,6 +16,7 @@ struct Touch {
 // An orthographic camera; `size` is half the visible height in world units.
 class Camera : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::camera;
     float size = 5;
     bool main = true;
 
@@ -26,6 +27,7 @@ public:
 // origin at the bottom left; the canvas is scaled to the device screen.
 class Canvas : public Component {
 public:
+    static constexpr DrawRole kDrawRole = DrawRole::canvas;
     bool screen_space = true;
     float width = 1920;
     float height = 1080;

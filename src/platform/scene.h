@@ -76,11 +76,11 @@ public:
     Vec3 position() const;  // world position
     void set_position(Vec3 world);
     Vec3 local_position() const { return local_position_; }
-    void set_local_position(Vec3 p) { local_position_ = p; }
+    void set_local_position(Vec3 p);
     Vec3 scale() const { return scale_; }  // local scale
-    void set_scale(Vec3 s) { scale_ = s; }
+    void set_scale(Vec3 s);
     Vec3 rotation() const { return rotation_; }  // local angles in degrees
-    void set_rotation(Vec3 r) { rotation_ = r; }
+    void set_rotation(Vec3 r);
     Vec3 world_scale() const;
     float world_rotation_z() const;
 
@@ -102,6 +102,11 @@ private:
     friend class engine::World;
     friend engine::World& engine::world_of(const Object& object);
     Object(engine::World& world, ObjectId id, std::string name);
+    // The world transform is worked out when asked for and kept until this object or one above
+    // it moves, turns, scales or changes parent. A stale object's children are all stale too,
+    // so marking stops at the first one that already is.
+    void moved();
+    void work_out_world() const;
 
     engine::World& world_;
     ObjectId id_;
@@ -115,6 +120,10 @@ private:
     Vec3 local_position_{};
     Vec3 scale_{1, 1, 1};
     Vec3 rotation_{};
+    mutable bool world_stale_ = true;
+    mutable Vec3 world_position_{};
+    mutable Vec3 world_scale_{1, 1, 1};
+    mutable float world_rotation_z_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
