@@ -76,9 +76,11 @@ struct Painter::Impl {
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_set<std::uint64_t> asked;
     bool missing = false;            // some picture of the frame being placed is not ready
+    bool borrowed = false;           // some shows by another size of it, the one asked for not ready
     std::vector<Quad> quads, shown;  // the frame being placed, the last one shown
     SDL_Color shown_background{};
     bool anything_shown = false;
+    bool repainted = false;  // by the last draw: a new scene's first frame waiting leaves the output alone
     unsigned scene_load = 0;
 };
 
