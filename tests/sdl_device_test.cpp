@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "device/sdl/mixer_audio.h"
+#include "device/sdl/painter_impl.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/picture_raster.h"
 #include "device/sdl/view_geometry.h"
@@ -183,6 +184,133 @@ TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicture
     // Another size of a picture that is ready shows at once, by the size at hand.
     EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
     EXPECT_TRUE(green(80, 108));
+}
+
+// Squares of one colour each, drawn untinted side by side on a red background.
+class PainterScenes : public PainterPixels {
+protected:
+    int picture(const std::string& name, const std::string& body) {
+        std::ofstream(dir_ / (name + ".svg")) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)" << body << "</svg>";
+        return sprites_.add({name, name + ".svg", 100, 100});
+    }
+    int square_of(const std::string& name, const char* colour) {
+        return picture(name, std::string(R"(<rect width="100" height="100" fill=")") + colour + R"("/>)");
+    }
+    // The sprites at x 400, 960 and 1520 (output x 80, 192 and 304); -1 leaves a place empty.
+    static DrawList scene(unsigned load, std::vector<int> sprites) {
+        DrawList l;
+        l.background = {1, 0, 0, 1};
+        l.scene_load = load;
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            if (sprites[i] < 0) continue;
+            DrawItem d = square();
+            d.sprite = sprites[i];
+            d.x = 400 + 560 * static_cast<float>(i);
+            d.tint = {1, 1, 1, 1};
+            l.items.push_back(d);
+        }
+        return l;
+    }
+    std::uint32_t at(int place) { return canvas_->pixel(80 + 112 * place, 108); }
+    static bool draw_when_ready(Painter& painter, const DrawList& list) {
+        for (int tries = 0; tries < 100000; ++tries) {
+            if (painter.draw(list)) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return false;
+    }
+    static constexpr std::uint32_t kRed = 0xFF0000FF, kWhite = 0xFFFFFFFF, kYellow = 0xFFFF00FF, kGreen = 0x00FF00FF;
+};
+
+TEST_F(PainterScenes, ANewScenesFirstFrameLeavesTheScreenAsItWasAndOnlyPicturesBothScenesShowAreKept) {
+    const int yellow = square_of("yellow", "#FFFF00"), green = square_of("green", "#00FF00"), blue = square_of("blue", "#0000FF");
+    Painter& painter = canvas_->painter();
+    painter.rasterise_ahead();
+    ASSERT_TRUE(painter.draw(scene(1, {0, yellow})));
+    EXPECT_EQ(painter.cached_pictures(), 2u);
+
+    const DrawList next = scene(2, {-1, yellow, green});
+    EXPECT_FALSE(painter.draw(next));
+    EXPECT_FALSE(painter.repainted()) << "the output is left as it was presented";
+    EXPECT_EQ(at(0), kWhite);
+    EXPECT_EQ(at(2), kRed);
+    EXPECT_EQ(painter.cached_pictures(), 1u) << "the white square goes before the green one is made; the yellow one stays";
+    // The wait for a frame is spent making the pictures that are finished, so the next try shows.
+    painter.take_pictures_until(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    EXPECT_EQ(painter.cached_pictures(), 2u);
+    EXPECT_EQ(at(0), kWhite) << "not painted yet";
+    ASSERT_TRUE(painter.draw(next));
+    EXPECT_TRUE(painter.repainted());
+    EXPECT_EQ(at(0), kRed);
+    EXPECT_EQ(at(1), kYellow);
+    EXPECT_EQ(at(2), kGreen);
+    EXPECT_EQ(painter.cached_pictures(), 2u);
+
+    // Within a scene, a picture on its way keeps the last frame up by painting it again.
+    const DrawList more = scene(2, {blue, yellow, green});
+    EXPECT_FALSE(painter.draw(more));
+    EXPECT_TRUE(painter.repainted());
+    EXPECT_EQ(at(0), kRed);
+    EXPECT_EQ(at(2), kGreen);
+    EXPECT_EQ(painter.cached_pictures(), 2u);
+    ASSERT_TRUE(draw_when_ready(painter, more));
+    EXPECT_EQ(at(0), 0x0000FFFFu);
+    EXPECT_EQ(painter.cached_pictures(), 3u);
+}
+
+TEST_F(PainterScenes, PicturesAskedForAheadGiveTheSameFirstFrameWhateverSizeWasGuessed) {
+    // Soft edges, so that a picture rasterised at another size and scaled shows other pixels.
+    const int ring = picture("ring", R"(<rect width="100" height="100" fill="#00FF00"/><circle cx="50" cy="50" r="31" fill="#0000FF"/>)");
+    const DrawList first = scene(1, {ring, 0, ring});
+    canvas_->draw(first);
+    std::vector<std::uint32_t> expected;
+    for (int y = 0; y < 216; ++y)
+        for (int x = 0; x < 384; ++x) expected.push_back(canvas_->pixel(x, y));
+    struct Case {
+        const char* name;
+        float width, height;  // of the output guessed
+    } cases[] = {{"the size it gets", 384, 216}, {"twice as large", 768, 432}, {"far larger", 1920, 1080}, {"far smaller", 48, 27}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas_->draw(scene(9, {}));  // all red
+        // Made before there is a renderer, as the window's painter is.
+        Painter painter(nullptr, sprites_, assets_, "font/Quicksand.ttf");
+        painter.ask_ahead(first, Letterbox::fit(c.width, c.height));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // some of them finished, or not: either way
+        painter.use_renderer(canvas_->renderer());
+        ASSERT_TRUE(painter.draw(first)) << "the first frame waits for what it needs";
+        int differ = 0;
+        for (int y = 0; y < 216; ++y)
+            for (int x = 0; x < 384; ++x) differ += canvas_->pixel(x, y) != expected[static_cast<std::size_t>(y * 384 + x)];
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST_F(PainterScenes, APictureShownAtItsOwnSizeIsRasterisedAtTheOutputsScaleAndAnyOtherAtItsRung) {
+    const int ring = picture("ring", R"(<rect width="100" height="100" fill="#00FF00"/><circle cx="50" cy="50" r="31" fill="#0000FF"/>)");
+    Painter::Impl& m = canvas_->painter().impl();
+    std::vector<int> made;
+    m.on_made = [&made](const Painter::Impl::Picture& p, SDL_Surface*) { made.push_back(p.width); };
+    struct Case {
+        const char* name;
+        float width;  // reference pixels; the output shows 0.2 of them
+        int raster;   // pixels across
+    } cases[] = {
+        {"at its own size", 100, 20},
+        {"larger", 400, 84},  // 80 shown: the rung of 0.8 is 2^-0.25
+        {"smaller", 90, 21},  // 18 shown: the rung of 0.18 is 2^-2.25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        made.clear();
+        DrawItem d = square();
+        d.sprite = ring;
+        d.width = d.height = c.width;
+        d.tint = {1, 1, 1, 1};
+        draw({d});
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0], c.raster);
+    }
 }
 
 TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {

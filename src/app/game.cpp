@@ -99,31 +99,41 @@ void Game::write_exit_dump() {
     std::ofstream(options_.dump_on_exit) << state().dump(2) << "\n";
 }
 
+int Game::prepare() {
+    if (prepared_) return *prepared_;
+    prepared_ = 0;
+    if (!options_.script.empty()) {
+        std::error_code ec;
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
+        if (!in.is_open()) {
+            std::cerr << "frostcup: cannot read script " << options_.script << "\n";
+            return *(prepared_ = 2);
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps_, 1.0 / options_.fps);
+        if (result.exit_code) {
+            std::cerr << "frostcup: " << result.message << "\n";
+            return *(prepared_ = result.exit_code);
+        }
+        for (auto& [key, value] : engine::ScriptRunner::take_leading_settings(steps_)) settings_->write_int(key, value);
+    }
+    start();
+    return 0;
+}
+
 int Game::run_script(engine::ScriptHost& host) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
-    if (!in.is_open()) {
-        std::cerr << "frostcup: cannot read script " << options_.script << "\n";
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<engine::ScriptStep> steps;
-    auto result = engine::ScriptRunner::parse(options_.script, text.str(), steps, 1.0 / options_.fps);
-    if (!result.exit_code) {
-        for (auto& [key, value] : engine::ScriptRunner::take_leading_settings(steps)) settings_->write_int(key, value);
-        start();
-        result = engine::ScriptRunner::run(options_.script, steps, host);
-        write_exit_dump();
-    }
+    if (const int code = prepare()) return code;
+    const auto result = engine::ScriptRunner::run(options_.script, steps_, host);
+    write_exit_dump();
     if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
     return result.exit_code;
 }
 
 int Game::run() {
     if (!options_.script.empty()) return run_script(*this);
-    start();
+    if (const int code = prepare()) return code;
     const auto limit = options_.headless ? std::optional(options_.quit_after.value_or(600.0)) : options_.quit_after;
     loop_->run(frame_seconds(), limit, !options_.record.empty());
     write_exit_dump();

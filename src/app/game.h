@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/options.h"
 #include "engine/asset_reader.h"
@@ -33,6 +34,10 @@ public:
     ~Game() override;
 
     void start();  // builds the first scene
+    // Reads and checks the --script, writes its leading settings and builds the first scene,
+    // so that a device can ready what the first frame shows before run(), which does it when
+    // not done yet. 0, or the exit code to stop with; a second call gives the first's answer.
+    int prepare();
     // The whole run: the --script on the fixed clock, or else frames until the game quits or
     // the device closes; on the device's clock where it has one, and headless runs end after
     // --quit-after or 10 minutes of game time. Returns the exit code.
@@ -75,6 +80,8 @@ private:
     std::unique_ptr<engine::PhotoAlbum> album_;
     engine::StateDump dump_;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
+    std::optional<int> prepared_;            // prepare()'s answer
+    std::vector<engine::ScriptStep> steps_;  // of the --script, once prepared
 };
 
 std::string default_assets_dir();

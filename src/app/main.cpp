@@ -80,6 +80,13 @@ int run_window(const fc::Options& options) {
         std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
         return 2;
     }
+    // The first scene is built and its pictures are rasterised while the window is being made.
+    if (const int code = game.prepare()) return code;
+    window->ask_ahead(game.draw_list());
+    if (!window->make_window(error)) {
+        std::cerr << "frostcup: cannot open a window (" << error << ").\n";
+        return 2;
+    }
     const int code = game.run();
     game.audio().set_output(nullptr);
     return code;

@@ -131,6 +131,7 @@ void AtlasPages::release(const Placed& placed) {
     Book& book = books_[static_cast<std::size_t>(placed.book)];
     if (!book.packer.release(placed.spot)) return;
     const std::size_t page = static_cast<std::size_t>(placed.spot.page);
+    if (page < book.drawn.size()) book.drawn[page] = false;  // the next page opened in its place is new
     if (page < book.textures.size() && book.textures[page]) {
         SDL_DestroyTexture(book.textures[page]);
         book.textures[page] = nullptr;

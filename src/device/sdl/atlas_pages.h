@@ -39,6 +39,11 @@ public:
     bool sparse(const Placed& placed) const;
     void release(const Placed& placed);  // the page goes with its last picture
     std::size_t pages() const;
+    // For pages not made yet: pictures are only put on pages once there is a renderer.
+    void use_renderer(SDL_Renderer* renderer, bool keep_formats) {
+        renderer_ = renderer;
+        keep_formats_ = keep_formats;
+    }
     // The pages a frame draws from take no new pictures on the next: sending pixels to a texture
     // the renderer may still be drawing from makes it wait for that drawing to finish.
     void begin_frame();

@@ -39,11 +39,12 @@ Letterbox Painter::Impl::letterbox() const {
 }
 
 namespace {
-std::uint64_t picture_key(int sprite, int step) {
-    return (static_cast<std::uint64_t>(sprite) << 16) | static_cast<std::uint16_t>(step + 1000);
+// `exact`: rasterised at the output's own scale rather than at the rung, for a picture shown at
+// its natural size (backgrounds, most of the art), which is then drawn pixel for pixel.
+std::uint64_t picture_key(int sprite, int step, bool exact = false) {
+    return (static_cast<std::uint64_t>(sprite) << 16) | (exact ? 0x8000u : 0u) | static_cast<std::uint16_t>(step + 1000);
 }
 int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
-int key_step(std::uint64_t key) { return static_cast<int>(key & 0xFFFF) - 1000; }
 constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
 }  // namespace
 
@@ -99,31 +100,39 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     const float natural_w = info.width > 0 ? info.width : std::abs(item.width);
     const float natural_h = info.height > 0 ? info.height : std::abs(item.height);
     int step = 0;
+    bool exact = false;
     if (info.vector && natural_w > 0 && natural_h > 0) {
-        const float k = std::max(std::abs(item.width) / natural_w, std::abs(item.height) / natural_h) * scale;
-        if (k <= 0) return nullptr;
-        step = size_step(info, k);
+        const float shown = std::max(std::abs(item.width) / natural_w, std::abs(item.height) / natural_h);
+        if (shown * scale <= 0) return nullptr;
+        step = size_step(info, shown * scale);
+        exact = std::abs(shown - 1) < 1e-4f;
     }
-    const std::uint64_t key = picture_key(item.sprite, step);
+    const std::uint64_t key = picture_key(item.sprite, step, exact);
     auto found = pictures.find(key);
     if (found != pictures.end()) {
         found->second.used = frame;
         return &found->second;
     }
-    if (!workers) return make(key, rasterise(assets, info, step, natural_w, natural_h), item.sprite);
+    // Within a rung the scale may still change with the window; the first size asked is kept.
+    const int raster_step = exact ? 0 : step;
+    const float raster_w = exact ? natural_w * scale : natural_w, raster_h = exact ? natural_h * scale : natural_h;
+    if (!workers) return make(key, rasterise(assets, info, raster_step, raster_w, raster_h), item.sprite);
     if (asked.insert(key).second) {
-        workers->ask({key, &assets, info, step, natural_w, natural_h});
-        naturals[key] = {natural_w, natural_h};
+        workers->ask({key, &assets, info, raster_step, raster_w, raster_h});
+        asked_as[key] = {raster_step, raster_w, raster_h};
     }
     // A size on its way shows as the nearest size ready, the larger first: a picture that grows
     // or shrinks under a tween keeps moving instead of waiting for each size.
-    for (int d = 1; d <= kNearestSteps; ++d)
-        for (int near : {step + d, step - d}) {
-            auto other = pictures.find(picture_key(item.sprite, near));
-            if (other == pictures.end()) continue;
-            other->second.used = frame;
-            return &other->second;
-        }
+    for (int d = 0; d <= kNearestSteps; ++d)
+        for (int near : {step + d, step - d})
+            for (bool other_exact : {false, true}) {
+                if (near == step && other_exact == exact) continue;
+                auto other = pictures.find(picture_key(item.sprite, near, other_exact));
+                if (other == pictures.end()) continue;
+                other->second.used = frame;
+                borrowed = true;
+                return &other->second;
+            }
     missing = true;
     return nullptr;
 }
@@ -133,10 +142,10 @@ void Painter::Impl::make_sparse_pages_again() {
     // a page of its own scene's, and shows from where it is until then.
     for (const auto& [key, p] : pictures) {
         if (!atlas.sparse(p.placed) || asked.contains(key)) continue;
-        const auto natural = naturals.find(key);
-        if (natural == naturals.end()) continue;
+        const auto as = asked_as.find(key);
+        if (as == asked_as.end()) continue;
         asked.insert(key);
-        workers->ask({key, &assets, sprites.info(key_sprite(key)), key_step(key), natural->second.first, natural->second.second});
+        workers->ask({key, &assets, sprites.info(key_sprite(key)), as->second.step, as->second.w, as->second.h});
     }
 }
 
@@ -341,6 +350,27 @@ void Painter::rasterise_ahead() {
     if (!impl_->workers) impl_->workers = std::make_unique<RasterWorkers>(raster_threads());
 }
 
+bool Painter::repainted() const { return impl_->repainted; }
+
+void Painter::use_renderer(SDL_Renderer* renderer) {
+    impl_->renderer = renderer;
+    impl_->software = software_renderer(renderer);
+    impl_->atlas.use_renderer(renderer, impl_->software);
+}
+
+void Painter::ask_ahead(const engine::DrawList& list, const Letterbox& box) {
+    rasterise_ahead();
+    for (const engine::DrawItem& item : list.items)
+        if (item.kind != engine::DrawItem::Kind::text && item.fill > 0 && item.tint.a > 0 && item.width != 0 && item.height != 0)
+            impl_->picture(item, box.scale);
+    impl_->missing = false;
+}
+
+void Painter::take_pictures_until(std::chrono::steady_clock::time_point until) {
+    if (!impl_->workers) return;
+    while (impl_->workers->wait_for_done(until)) impl_->take_finished();
+}
+
 bool Painter::draw(const engine::DrawList& list) {
     Impl& m = *impl_;
     ++m.frame;
@@ -348,13 +378,27 @@ bool Painter::draw(const engine::DrawList& list) {
     if (m.workers) m.take_finished();
     for (int pass = 0;; ++pass) {
         m.missing = false;
+        m.borrowed = false;
         m.quads.clear();
         Impl::Quad q;
         for (const engine::DrawItem& item : list.items)
             if (m.place(item, box, q)) m.quads.push_back(q);
-        if (!m.missing || pass > 0) break;
+        // Pictures asked for ahead at a size the output did not get only stand in for the right
+        // ones once something shows: the first frame is drawn as it would be without them.
+        const bool waits = m.missing || (!m.anything_shown && m.borrowed);
+        if (!waits || pass > 0) break;
+        if (m.anything_shown && list.scene_load != m.scene_load) {
+            // The last frame stays on the screen as it was presented, so the pictures of the
+            // scene that is gone are not needed to paint it again: they go before the new ones
+            // are made, and the two scenes' pictures are never held at once.
+            m.forget_unused(true);
+            m.shown.clear();
+            m.repainted = false;
+            return false;
+        }
         if (m.anything_shown) {
             m.paint(m.shown, m.shown_background, box);
+            m.repainted = true;
             return false;
         }
         // Before the first frame there is nothing to keep up, so the start waits for its pictures.
@@ -363,6 +407,7 @@ bool Painter::draw(const engine::DrawList& list) {
     }
     const SDL_Color background{channel(list.background.r), channel(list.background.g), channel(list.background.b), 0xFF};
     m.paint(m.quads, background, box);
+    m.repainted = true;
     std::swap(m.quads, m.shown);
     m.shown_background = background;
     const bool scene_changed = m.anything_shown && list.scene_load != m.scene_load;

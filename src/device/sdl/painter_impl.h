@@ -86,15 +86,21 @@ struct Painter::Impl {
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_set<std::uint64_t> asked;
     bool missing = false;            // some picture of the frame being placed is not ready
+    bool borrowed = false;           // some shows by another size of it, the one asked for not ready
     std::vector<Quad> quads, shown;  // the frame being placed, the last one shown
     SDL_Color shown_background{};
     bool anything_shown = false;
+    bool repainted = false;  // by the last draw: a new scene's first frame waiting leaves the output alone
     unsigned scene_load = 0;
 
     // Pictures and texts live on shared pages; the software renderer (screenshots) copies them
     // one by one, since its triangles are not filtered as its copies are.
     bool software = software_renderer(renderer);
-    std::unordered_map<std::uint64_t, std::pair<float, float>> naturals;  // the natural size each picture was asked at
+    struct AskedAs {
+        int step;
+        float w, h;
+    };
+    std::unordered_map<std::uint64_t, AskedAs> asked_as;  // the rung and size each picture was rasterised at
     AtlasPages atlas{renderer, software};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

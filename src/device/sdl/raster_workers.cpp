@@ -47,6 +47,12 @@ void RasterWorkers::wait_until_idle() {
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
+bool RasterWorkers::wait_for_done(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex_);
+    finished_.wait_until(lock, until, [this] { return !done_.empty() || (jobs_.empty() && running_ == 0); });
+    return !done_.empty();
+}
+
 int RasterWorkers::waiting() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(jobs_.size() + done_.size()) + running_;
@@ -66,6 +72,7 @@ void RasterWorkers::work() {
         lock.lock();
         done_.push_back(std::move(d));
         --running_;
+        finished_.notify_all();
         if (jobs_.empty() && running_ == 0) idle_.notify_all();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rasterises pictures on worker threads, so the frame loop never waits for an SVG: the painter
 // asks, and picks up the pixels on a later frame to make textures of them on its own thread.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -38,13 +39,16 @@ public:
     void ask(Job job);         // first asked, first done
     std::vector<Done> take();  // whatever is finished by now
     void wait_until_idle();    // NOTE: blocks; only for a first frame, when nothing shows yet
-    int waiting() const;       // asked for and not yet taken
+    // Blocks until something is finished, nothing is on its way or `until` has come; whether
+    // anything is finished.
+    bool wait_for_done(std::chrono::steady_clock::time_point until);
+    int waiting() const;  // asked for and not yet taken
 
 private:
     void work();
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_, idle_;
+    std::condition_variable wake_, idle_, finished_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
     int running_ = 0;

@@ -26,22 +26,33 @@ std::unique_ptr<WindowDevice> WindowDevice::open(const std::string& title, bool 
         return nullptr;
     }
     std::unique_ptr<WindowDevice> d(new WindowDevice());
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
-    if (!d->window_) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetWindowMinimumSize(d->window_, 320, 180);
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, 0);
-    if (!d->renderer_) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    if (fullscreen) d->enter_fullscreen();  // so that F11 comes back to the 1280 x 720 window
-    d->last_tick_ = SDL_GetPerformanceCounter();
+    d->title_ = title;
+    d->fullscreen_ = fullscreen;
     return d;
+}
+
+namespace {
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+}
+
+bool WindowDevice::make_window(std::string& error) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight, flags);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (painter_) painter_->use_renderer(renderer_);
+    if (fullscreen_) enter_fullscreen();  // so that F11 comes back to the 1280 x 720 window
+    last_tick_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
 WindowDevice::~WindowDevice() {
@@ -57,6 +68,19 @@ void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(addres
 void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
     painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));
     painter_->rasterise_ahead();
+}
+
+void WindowDevice::ask_ahead(const engine::DrawList& first) {
+    if (!painter_) return;
+    // The size the output will have: the window's, or the whole screen's. Where a screen has
+    // more pixels than points the guess is low, and the first frame waits for the right size.
+    int w = kWindowWidth, h = kWindowHeight;
+    SDL_DisplayMode screen;
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else if (fullscreen_ && SDL_GetDesktopDisplayMode(0, &screen) == 0)
+        w = screen.w, h = screen.h;
+    painter_->ask_ahead(first, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)));
 }
 
 Vec2 WindowDevice::to_reference(float x, float y) const {
@@ -204,8 +228,10 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     // frame, and the world waits: no frame of the loop is held up for them.
     for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
         const auto painted = engine::FrameTimes::Clock::now();
-        SDL_RenderPresent(renderer_);
+        if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
         const auto presented = engine::FrameTimes::Clock::now();
+        painter_->take_pictures_until(
+            presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
         pace(0);
         if (times_) times_->held(held, painted, presented);
     }
@@ -214,9 +240,19 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     if (times_) times_->lap(engine::FrameTimes::present);
 }
 
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+}
+
+double WindowDevice::frame_left() const {
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::max(0.0, kFrame - 0.002 - elapsed);
+}
+
 float WindowDevice::pace(float /*planned*/) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double frame = 1.0 / 60.0;
+    const double frame = kFrame;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
     if (elapsed < frame - 0.002) {

@@ -18,8 +18,12 @@ namespace fc::device {
 
 class WindowDevice : public engine::DeviceServices {
 public:
-    // Opens the window; nullptr with the reason in `error` when there is no display.
+    // Readies the display; nullptr with the reason in `error` when there is none. The window
+    // itself comes with make_window(), so that the first frame's pictures can be on their way
+    // while it is made.
     static std::unique_ptr<WindowDevice> open(const std::string& title, bool fullscreen, std::string& error);
+    // Makes the window and its renderer; false with the reason in `error`. Before present().
+    bool make_window(std::string& error);
     WindowDevice(const WindowDevice&) = delete;
     WindowDevice& operator=(const WindowDevice&) = delete;
     ~WindowDevice() override;
@@ -30,6 +34,9 @@ public:
     int screen_height() const override { return 1080; }
 
     void show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);  // before present()
+    // Sets the pictures of the first frame going at the size the window will show them; after
+    // show_pictures(), best before make_window().
+    void ask_ahead(const engine::DrawList& first);
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
@@ -55,7 +62,10 @@ private:
     void leave_fullscreen();
     void on_event(const SDL_Event& e, engine::InputSystem& input);
     void hand_over_touches(engine::InputSystem& input);
+    double frame_left() const;  // seconds until pace() stops waiting
 
+    std::string title_;
+    bool fullscreen_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
