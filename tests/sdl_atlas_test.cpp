@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "device/sdl/atlas_packer.h"
+#include "device/sdl/atlas_pages.h"
 #include "device/sdl/painter_impl.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/quad_vertices.h"
@@ -123,6 +125,57 @@ TEST(AtlasPacker, APictureLargerThanAPageHasAPageOfItsOwnSizedToIt) {
         EXPECT_NE(packer.place({{10, 10}}).front().page, big.page) << "nothing else goes on its page";
         EXPECT_TRUE(packer.release(big));
     }
+}
+
+TEST(AtlasPages, EachPictureIsSentWithItsEdgesDrawnOutIntoItsMargin) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        AtlasPages pages(renderer, true);
+        // Two small pictures with every pixel of its own, sent together so that they share a page.
+        std::vector<SDL_Surface*> pictures;
+        for (const auto& [w, h] : {std::pair{3, 2}, std::pair{4, 5}}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                        0xFF000000u | Uint32(pictures.size() + 1) << 16 | Uint32(y) << 8 | Uint32(x);
+            pictures.push_back(s);
+        }
+        const std::vector<AtlasPages::Placed> placed = pages.put(pictures);
+        ASSERT_EQ(placed.size(), 2u);
+        ASSERT_TRUE(placed[0].page && placed[1].page);
+        EXPECT_EQ(placed[0].page, placed[1].page);
+        // The page copied as it is onto the target, to read it back.
+        int pw = 0, ph = 0;
+        SDL_QueryTexture(placed[0].page, nullptr, nullptr, &pw, &ph);
+        SDL_SetTextureBlendMode(placed[0].page, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, pw, ph};
+        SDL_RenderCopy(renderer, placed[0].page, nullptr, &whole);
+        SDL_RenderFlush(renderer);
+        const int m = AtlasPages::kMargin;
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(testing::Message() << "picture " << i);
+            const SDL_Surface* s = pictures[i];
+            for (int y = -m; y < s->h + m; ++y)
+                for (int x = -m; x < s->w + m; ++x) {
+                    const Uint32 got =
+                        static_cast<const Uint32*>(target->pixels)[(placed[i].spot.y + y) * target->pitch / 4 + placed[i].spot.x + x];
+                    const Uint32 want =
+                        static_cast<const Uint32*>(s->pixels)[std::clamp(y, 0, s->h - 1) * s->pitch / 4 + std::clamp(x, 0, s->w - 1)];
+                    ASSERT_EQ(got, want) << "at " << x << "," << y;
+                }
+        }
+        pages.release(placed[0]);
+        EXPECT_EQ(pages.pages(), 1u);
+        pages.release(placed[1]);
+        EXPECT_EQ(pages.pages(), 0u);
+        for (SDL_Surface* s : pictures) SDL_FreeSurface(s);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 // A 32 x 32 texture in four colours, a quadrant each, and a software renderer to copy it with.
