@@ -6,6 +6,9 @@
 //   bare_window play OUT_DIR CSV        opens a 1280 x 720 window as the game does, shows
 //                                       those frames and writes their times as the game's
 //                                       --frame-times does
+//   bare_window grouped OUT_DIR CSV     the same, drawn as an engine that groups its draws by
+//                                       texture would: each frame's copies stably sorted by
+//                                       texture, one SDL_RenderGeometry call a texture
 //
 // The recording places pictures with the game's own painter on a 1280 x 720 picture, so the
 // bare loop copies the same textures to the same places. It loads the PNGs of the first frame
@@ -13,6 +16,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -25,6 +29,7 @@
 #include "device/headless/headless_device.h"
 #include "device/sdl/painter_impl.h"
 #include "device/sdl/picture_canvas.h"
+#include "device/sdl/quad_vertices.h"
 #include "engine/frame_times.h"
 
 namespace {
@@ -175,6 +180,8 @@ public:
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         textures_[static_cast<std::size_t>(index)] = t;
+        if (sizes_.size() < textures_.size()) sizes_.resize(textures_.size());
+        SDL_QueryTexture(t, nullptr, nullptr, &sizes_[static_cast<std::size_t>(index)].x, &sizes_[static_cast<std::size_t>(index)].y);
     }
 
     void load_all() {
@@ -183,15 +190,9 @@ public:
     }
 
     void draw(const FrameHead& head, const std::vector<CopyRecord>& copies) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0x1E, 0x1F, 0x2E, 0xFF);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, head.background.r, head.background.g, head.background.b, 0xFF);
-        SDL_RenderFillRect(renderer_, &head.screen);
-        SDL_RenderSetClipRect(renderer_, &head.screen);
+        begin(head);
         for (const CopyRecord& c : copies) {
-            SDL_Texture* t = c.texture < static_cast<int>(textures_.size()) ? textures_[static_cast<std::size_t>(c.texture)] : nullptr;
+            SDL_Texture* t = texture(c.texture);
             if (!t) continue;
             SDL_SetTextureColorMod(t, c.colour.r, c.colour.g, c.colour.b);
             SDL_SetTextureAlphaMod(t, c.colour.a);
@@ -202,6 +203,47 @@ public:
                 SDL_RenderCopyExF(renderer_, t, src, &c.dst, c.angle, c.whole ? nullptr : &c.pivot, static_cast<SDL_RendererFlip>(c.flip));
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    // Each texture's copies together, in the order they came, in one call.
+    void draw_grouped(const FrameHead& head, const std::vector<CopyRecord>& copies) {
+        begin(head);
+        order_.clear();
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            if (texture(copies[i].texture)) order_.push_back(i);
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return copies[a].texture < copies[b].texture; });
+        for (std::size_t i = 0; i < order_.size();) {
+            const int index = copies[order_[i]].texture;
+            const SDL_Point size = sizes_[static_cast<std::size_t>(index)];
+            vertices_.clear();
+            for (; i < order_.size() && copies[order_[i]].texture == index; ++i) {
+                const CopyRecord& c = copies[order_[i]];
+                fc::device::QuadCopy q{c.src, c.dst, c.angle, c.pivot, c.flip, c.colour};
+                if (c.whole) {
+                    q.src = {0, 0, size.x, size.y};
+                    q.pivot = {c.dst.w / 2, c.dst.h / 2};
+                }
+                fc::device::add_quad(q, size.x, size.y, vertices_);
+            }
+            fc::device::quad_indices(vertices_.size() / 4, indices_);
+            SDL_RenderGeometry(renderer_, texture(index), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(vertices_.size() / 4 * 6));
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    void begin(const FrameHead& head) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0x1E, 0x1F, 0x2E, 0xFF);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, head.background.r, head.background.g, head.background.b, 0xFF);
+        SDL_RenderFillRect(renderer_, &head.screen);
+        SDL_RenderSetClipRect(renderer_, &head.screen);
+    }
+
+    SDL_Texture* texture(int index) const {
+        return index >= 0 && index < static_cast<int>(textures_.size()) ? textures_[static_cast<std::size_t>(index)] : nullptr;
     }
 
     void present() { SDL_RenderPresent(renderer_); }
@@ -225,10 +267,14 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::FILE* frames_ = nullptr;
     std::vector<SDL_Texture*> textures_;
+    std::vector<SDL_Point> sizes_;  // by texture
+    std::vector<std::size_t> order_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     Uint64 last_tick_ = 0;
 };
 
-int play(const fs::path& dir, const std::string& csv) {
+int play(const fs::path& dir, const std::string& csv, bool grouped) {
     using fc::engine::FrameTimes;
     FrameTimes times;
     std::string error;
@@ -251,7 +297,10 @@ int play(const fs::path& dir, const std::string& csv) {
             for (const CopyRecord& c : copies) player.load(c.texture);
         times.lap(FrameTimes::update);
         times.lap(FrameTimes::draw_list);
-        player.draw(head, copies);
+        if (grouped)
+            player.draw_grouped(head, copies);
+        else
+            player.draw(head, copies);
         times.lap(FrameTimes::paint);
         player.present();
         times.lap(FrameTimes::present);
@@ -273,7 +322,7 @@ int play(const fs::path& dir, const std::string& csv) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "record" && argc == 4) return record(argv[2], argv[3]);
-    if (mode == "play" && argc == 4) return play(argv[2], argv[3]);
-    std::cerr << "usage: bare_window record SCRIPT OUT_DIR | bare_window play OUT_DIR CSV\n";
+    if ((mode == "play" || mode == "grouped") && argc == 4) return play(argv[2], argv[3], mode == "grouped");
+    std::cerr << "usage: bare_window record SCRIPT OUT_DIR | bare_window play|grouped OUT_DIR CSV\n";
     return 2;
 }

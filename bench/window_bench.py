@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """The game in its window beside a bare SDL2 loop drawing the same textures, in one run.
 
+Beside the bare loop (one copy a picture, in the game's order) runs "grouped", the same frames
+as an engine that groups its draws by texture sends them: each frame's copies stably sorted by
+texture, one geometry call a texture. Every game's figures are given as ratios to both.
+
 Runs bench/play_through.script in the game's window (--frame-times) and the same frames in
 bare_window, round after round, taking turns, and prints each figure as a ratio to the bare
 loop of the same round (the machine is shared, so absolute times drift between runs):
@@ -83,12 +87,13 @@ def main():
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_RENDER_VSYNC="0")  # pacing is the loops' own, and left out
     subprocess.run([bare, "record", SCRIPT, os.path.join(work, "recording")], check=True, env=env)
 
-    results = {name: [] for name, _ in [["bare", bare]] + games}
+    loops = [["bare", bare], ["grouped", bare]]
+    results = {name: [] for name, _ in loops + games}
     for r in range(a.rounds):
-        for name, binary in [["bare", bare]] + games:
+        for name, binary in loops + games:
             out = os.path.join(work, f"{name}_{r}.csv")
-            if name == "bare":
-                cmd = [bare, "play", os.path.join(work, "recording"), out]
+            if name in ("bare", "grouped"):
+                cmd = [bare, "play" if name == "bare" else "grouped", os.path.join(work, "recording"), out]
             else:
                 settings = os.path.join(work, f"{name}_{r}_settings.json")
                 cmd = [binary, "--script", SCRIPT, "--settings", settings, "--frame-times", out]
@@ -111,8 +116,13 @@ def main():
         print(line)
         if name == "bare":
             continue
-        ratios = [statistics.median(x[k] / b[k] for x, b in zip(rows, results["bare"]) if b[k]) for k in keys]
-        print(f"{name + ' / bare':24}" + "".join(f"{v:22.2f}" for v in ratios))
+        for yardstick in ("bare", "grouped"):
+            if yardstick == name:
+                continue
+            ratios = [statistics.median(x[k] / b[k] for x, b in zip(rows, results[yardstick]) if b[k]) for k in keys]
+            print(f"{name + ' / ' + yardstick:24}" + "".join(f"{v:22.2f}" for v in ratios))
+        if name == "grouped":
+            continue
         over = statistics.median(x["over_16_7"] for x in rows)
         extra = statistics.median(x["peak_mb"] - b["window_peak_mb"] for x, b in zip(rows, results["bare"]))
         print(f"{'':24}frames over 16.7 ms: {over}; peak memory over the bare window with its first frame: {extra:.1f} MB")

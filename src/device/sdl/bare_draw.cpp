@@ -10,6 +10,7 @@ namespace fc::device {
 struct BareFrame::Copies {
     struct Copy {
         SDL_Texture* texture;
+        SDL_Rect src;  // the picture on its page
         SDL_FRect at;
         Uint8 r, g, b, a;
     };
@@ -26,8 +27,13 @@ BareFrame::BareFrame(Painter& painter, const engine::DrawList& list) : copies_(s
         if (!p) continue;
         const Vec2 c = box.to_output({item.x, item.y});
         const float w = std::abs(item.width) * box.scale, h = std::abs(item.height) * box.scale;
-        copies_->list.push_back(
-            {p->texture, {c.x - w / 2, c.y - h / 2, w, h}, byte(item.tint.r), byte(item.tint.g), byte(item.tint.b), byte(item.tint.a)});
+        copies_->list.push_back({p->texture,
+                                 {p->x, p->y, p->width, p->height},
+                                 {c.x - w / 2, c.y - h / 2, w, h},
+                                 byte(item.tint.r),
+                                 byte(item.tint.g),
+                                 byte(item.tint.b),
+                                 byte(item.tint.a)});
     }
 }
 
@@ -40,7 +46,7 @@ void BareFrame::draw() {
     for (const auto& c : copies_->list) {
         SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(c.texture, c.a);
-        SDL_RenderCopyF(r, c.texture, nullptr, &c.at);
+        SDL_RenderCopyF(r, c.texture, &c.src, &c.at);
     }
 }
 

@@ -16,15 +16,6 @@ constexpr std::uint64_t kForgetAfterFrames = 300;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-}
-
 }  // namespace
 
 Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const engine::AssetReader& a, std::string f)
@@ -34,8 +25,6 @@ Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const eng
 }
 
 Painter::Impl::~Impl() {
-    for (auto& [k, p] : pictures) SDL_DestroyTexture(p.texture);
-    for (auto& [k, p] : texts) SDL_DestroyTexture(p.texture);
     for (auto& [k, f] : fonts) {
         if (f.fill) TTF_CloseFont(f.fill);
         if (f.outline) TTF_CloseFont(f.outline);
@@ -55,23 +44,54 @@ namespace {
 std::uint64_t picture_key(int sprite, int step, bool exact = false) {
     return (static_cast<std::uint64_t>(sprite) << 16) | (exact ? 0x8000u : 0u) | static_cast<std::uint16_t>(step + 1000);
 }
+int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
 constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
 }  // namespace
 
+Painter::Impl::Picture Painter::Impl::on(const AtlasPages::Placed& placed, const SDL_Surface* pixels) const {
+    Picture p;
+    p.texture = placed.page;
+    SDL_QueryTexture(placed.page, nullptr, nullptr, &p.page_w, &p.page_h);
+    p.width = pixels->w;
+    p.height = pixels->h;
+    p.used = frame;
+    p.x = placed.spot.x;
+    p.y = placed.spot.y;
+    p.placed = placed;
+    return p;
+}
+
+void Painter::Impl::make(std::vector<RasterWorkers::Done>& made) {
+    std::vector<SDL_Surface*> pixels;
+    for (const RasterWorkers::Done& d : made) pixels.push_back(d.pixels);
+    const std::vector<AtlasPages::Placed> placed = atlas.put(pixels);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const int sprite = key_sprite(made[i].key);
+        if (!placed[i].page) {
+            std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
+            unreadable.insert(sprite);
+        } else {
+            auto [at, made_new] = pictures.try_emplace(made[i].key, on(placed[i], made[i].pixels));
+            if (!made_new) {
+                atlas.release(at->second.placed);
+                at->second = on(placed[i], made[i].pixels);
+            }
+            if (on_made) on_made(at->second, made[i].pixels);
+        }
+        SDL_FreeSurface(made[i].pixels);
+    }
+}
+
 const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface* pixels, int sprite) {
-    SDL_Texture* texture = to_texture(renderer, pixels);
-    if (!texture) {
+    if (!pixels) {
         std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
         unreadable.insert(sprite);
-        if (pixels) SDL_FreeSurface(pixels);
         return nullptr;
     }
-    Picture p{texture, 0, 0, frame};
-    SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
-    const Picture* made = &pictures.insert_or_assign(key, p).first->second;
-    if (on_made) on_made(*made, pixels);
-    SDL_FreeSurface(pixels);
-    return made;
+    std::vector<RasterWorkers::Done> one{{key, pixels, {}}};
+    make(one);
+    auto found = pictures.find(key);
+    return found == pictures.end() ? nullptr : &found->second;
 }
 
 const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& item, float scale) {
@@ -97,7 +117,10 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     const int raster_step = exact ? 0 : step;
     const float raster_w = exact ? natural_w * scale : natural_w, raster_h = exact ? natural_h * scale : natural_h;
     if (!workers) return make(key, rasterise(assets, info, raster_step, raster_w, raster_h), item.sprite);
-    if (asked.insert(key).second) workers->ask({key, &assets, info, raster_step, raster_w, raster_h});
+    if (asked.insert(key).second) {
+        workers->ask({key, &assets, info, raster_step, raster_w, raster_h});
+        asked_as[key] = {raster_step, raster_w, raster_h};
+    }
     // A size on its way shows as the nearest size ready, the larger first: a picture that grows
     // or shrinks under a tween keeps moving instead of waiting for each size.
     for (int d = 0; d <= kNearestSteps; ++d)
@@ -114,17 +137,32 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     return nullptr;
 }
 
+void Painter::Impl::make_sparse_pages_again() {
+    // A picture kept from a scene that is gone would keep that scene's page: it is made again on
+    // a page of its own scene's, and shows from where it is until then.
+    for (const auto& [key, p] : pictures) {
+        if (!atlas.sparse(p.placed) || asked.contains(key)) continue;
+        const auto as = asked_as.find(key);
+        if (as == asked_as.end()) continue;
+        asked.insert(key);
+        workers->ask({key, &assets, sprites.info(key_sprite(key)), as->second.step, as->second.w, as->second.h});
+    }
+}
+
 void Painter::Impl::take_finished() {
+    // Pictures finished by the same frame are laid out together, on pages sized to them.
+    std::vector<RasterWorkers::Done> made;
     for (RasterWorkers::Done& d : workers->take()) {
         asked.erase(d.key);
-        const int sprite = static_cast<int>(d.key >> 16);
         if (d.pixels) {
-            make(d.key, d.pixels, sprite);
+            made.push_back(std::move(d));
             continue;
         }
+        const int sprite = key_sprite(d.key);
         std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << d.error << "\n";
         unreadable.insert(sprite);
     }
+    make(made);
 }
 
 const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, float scale) {
@@ -176,14 +214,12 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
         SDL_BlitSurface(front, nullptr, back, &at);
     }
     if (front) SDL_FreeSurface(front);
-    SDL_Texture* texture = to_texture(renderer, back);
-    if (!texture) {
+    const AtlasPages::Placed placed = back ? atlas.put({back}, true).front() : AtlasPages::Placed{};
+    if (!placed.page) {
         if (back) SDL_FreeSurface(back);
         return nullptr;
     }
-    Picture p{texture, 0, 0, frame};
-    SDL_QueryTexture(texture, nullptr, nullptr, &p.width, &p.height);
-    const Picture* made = &texts.emplace(std::move(key), p).first->second;
+    const Picture* made = &texts.emplace(std::move(key), on(placed, back)).first->second;
     if (on_made) on_made(*made, back);
     SDL_FreeSurface(back);
     return made;
@@ -230,12 +266,37 @@ void Painter::Impl::copy(const Quad& q) {
     SDL_Texture* t = q.picture->texture;
     SDL_SetTextureColorMod(t, q.colour.r, q.colour.g, q.colour.b);
     SDL_SetTextureAlphaMod(t, q.colour.a);
-    const SDL_Rect* src = q.whole ? nullptr : &q.src;
+    const SDL_Rect src = on_page(q).src;
     if (q.angle == 0 && q.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, t, src, &q.dst);
+        SDL_RenderCopyF(renderer, t, &src, &q.dst);
         return;
     }
-    SDL_RenderCopyExF(renderer, t, src, &q.dst, q.angle, q.whole ? nullptr : &q.pivot, static_cast<SDL_RendererFlip>(q.flip));
+    SDL_RenderCopyExF(renderer, t, &src, &q.dst, q.angle, q.whole ? nullptr : &q.pivot, static_cast<SDL_RendererFlip>(q.flip));
+}
+
+QuadCopy Painter::Impl::on_page(const Quad& q) const {
+    const Picture& p = *q.picture;
+    const SDL_Rect src = q.whole ? SDL_Rect{p.x, p.y, p.width, p.height} : SDL_Rect{p.x + q.src.x, p.y + q.src.y, q.src.w, q.src.h};
+    return {src, q.dst, q.angle, q.pivot, q.flip, q.colour};
+}
+
+void Painter::Impl::draw_batched(const std::vector<Quad>& list) {
+    SDL_Texture* page = nullptr;
+    auto flush = [&] {
+        if (vertices.empty()) return;
+        const std::size_t quads = vertices.size() / 4;
+        quad_indices(quads, indices);
+        SDL_RenderGeometry(renderer, page, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(quads * 6));
+        vertices.clear();
+    };
+    for (const Quad& q : list) {
+        if (q.picture->texture != page) {
+            flush();
+            page = q.picture->texture;
+        }
+        add_quad(on_page(q), q.picture->page_w, q.picture->page_h, vertices);
+    }
+    flush();
 }
 
 void Painter::Impl::forget_unused(bool scene_changed) {
@@ -246,7 +307,7 @@ void Painter::Impl::forget_unused(bool scene_changed) {
         std::erase_if(cache, [this, scene_changed](auto& entry) {
             const std::uint64_t idle = frame - entry.second.used;
             if (scene_changed ? idle == 0 : idle < kForgetAfterFrames) return false;
-            SDL_DestroyTexture(entry.second.texture);
+            atlas.release(entry.second.placed);
             return true;
         });
     };
@@ -266,7 +327,13 @@ void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, c
     SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
     SDL_RenderFillRect(r, &screen);
     SDL_RenderSetClipRect(r, &screen);
-    for (const Quad& q : list) copy(q);
+    atlas.begin_frame();
+    for (const Quad& q : list) atlas.drawn(q.picture->placed);
+    if (software) {
+        for (const Quad& q : list) copy(q);
+    } else {
+        draw_batched(list);
+    }
     SDL_RenderSetClipRect(r, nullptr);
 }
 
@@ -285,7 +352,11 @@ void Painter::rasterise_ahead() {
 
 bool Painter::repainted() const { return impl_->repainted; }
 
-void Painter::use_renderer(SDL_Renderer* renderer) { impl_->renderer = renderer; }
+void Painter::use_renderer(SDL_Renderer* renderer) {
+    impl_->renderer = renderer;
+    impl_->software = software_renderer(renderer);
+    impl_->atlas.use_renderer(renderer, impl_->software);
+}
 
 void Painter::ask_ahead(const engine::DrawList& list, const Letterbox& box) {
     rasterise_ahead();
@@ -343,6 +414,7 @@ bool Painter::draw(const engine::DrawList& list) {
     m.anything_shown = true;
     m.scene_load = list.scene_load;
     m.forget_unused(scene_changed);
+    if (scene_changed && m.workers) m.make_sparse_pages_again();
     return true;
 }
 

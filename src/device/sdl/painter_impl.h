@@ -12,7 +12,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "device/sdl/atlas_pages.h"
 #include "device/sdl/painter.h"
+#include "device/sdl/quad_vertices.h"
 #include "device/sdl/raster_workers.h"
 
 namespace fc::device {
@@ -22,6 +24,9 @@ struct Painter::Impl {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t used = 0;  // frame it was last drawn in
+        int x = 0, y = 0;        // where it is on its page, `texture`
+        int page_w = 0, page_h = 0;
+        AtlasPages::Placed placed;
     };
     struct Fonts {
         TTF_Font* fill = nullptr;
@@ -51,9 +56,14 @@ struct Painter::Impl {
     // Where an item lands; false when nothing of it shows or its picture cannot be had.
     bool place(const engine::DrawItem& item, const Letterbox& box, Quad& out);
     void copy(const Quad& q);
+    QuadCopy on_page(const Quad& q) const;
+    void draw_batched(const std::vector<Quad>& quads);  // consecutive copies from one page in one call
+    Picture on(const AtlasPages::Placed& placed, const SDL_Surface* pixels) const;
     void paint(const std::vector<Quad>& quads, SDL_Color background, const Letterbox& box);
     const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
+    void make(std::vector<RasterWorkers::Done>& made);                        // together; frees their pixels
     void take_finished();
+    void make_sparse_pages_again();
     void forget_unused(bool scene_changed);
 
     SDL_Renderer* renderer;
@@ -82,6 +92,18 @@ struct Painter::Impl {
     bool anything_shown = false;
     bool repainted = false;  // by the last draw: a new scene's first frame waiting leaves the output alone
     unsigned scene_load = 0;
+
+    // Pictures and texts live on shared pages; the software renderer (screenshots) copies them
+    // one by one, since its triangles are not filtered as its copies are.
+    bool software = software_renderer(renderer);
+    struct AskedAs {
+        int step;
+        float w, h;
+    };
+    std::unordered_map<std::uint64_t, AskedAs> asked_as;  // the rung and size each picture was rasterised at
+    AtlasPages atlas{renderer, software};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
 };
 
 }  // namespace fc::device
