@@ -10,8 +10,11 @@
 namespace fc::device {
 
 int raster_threads() {
+    // Each thread keeps a heap and a picture in the making of its own: going from two threads to
+    // four cost about 3 MB at the peak in the window and won at most a frame at a scene change,
+    // where the pictures are made while the old screen stays up.
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores - 1, 1, 2);
 }
 
 RasterWorkers::RasterWorkers(int threads) {

@@ -56,7 +56,7 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// Threads for a device: a few, leaving one core to the frame loop.
+// Threads for a device: two at most, leaving a core to the frame loop.
 int raster_threads();
 
 }  // namespace fc::device
