@@ -319,13 +319,22 @@ void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, c
     SDL_Renderer* r = renderer;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(r);
     const SDL_Rect screen{static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
                           static_cast<int>(std::lround(kReferenceWidth * box.scale)),
                           static_cast<int>(std::lround(kReferenceHeight * box.scale))};
-    SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
-    SDL_RenderFillRect(r, &screen);
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(r, &out_w, &out_h);
+    // Where the picture fills the whole output there are no bars to paint: one fill instead of
+    // two full-screen ones, which is what a fill-bound phone pays for.
+    if (screen.x > 0 || screen.y > 0 || screen.w < out_w || screen.h < out_h) {
+        SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
+        SDL_RenderFillRect(r, &screen);
+    } else {
+        SDL_SetRenderDrawColor(r, background.r, background.g, background.b, 0xFF);
+        SDL_RenderClear(r);
+    }
     SDL_RenderSetClipRect(r, &screen);
     atlas.begin_frame();
     for (const Quad& q : list) atlas.drawn(q.picture->placed);
