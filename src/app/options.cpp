@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace fc {
 
@@ -13,6 +14,20 @@ const char* usage() {
            "                [--filling frames|particles] [--no-parental-gate] [--photos DIR] [--frame-times FILE]\n"
            "                [--monkey N [--monkey-script FILE]] [--record FILE]\n";
 }
+
+namespace {
+// The options that take any text, and where it goes.
+std::string Options::*text_option(std::string_view name) {
+    static constexpr std::pair<std::string_view, std::string Options::*> kTexts[] = {
+        {"--script", &Options::script}, {"--settings", &Options::settings},         {"--scene", &Options::scene},
+        {"--assets", &Options::assets}, {"--dump-on-exit", &Options::dump_on_exit}, {"--monkey-script", &Options::monkey_script},
+        {"--record", &Options::record}, {"--frame-times", &Options::frame_times},   {"--photos", &Options::photos},
+    };
+    for (const auto& [option, field] : kTexts)
+        if (option == name) return field;
+    return nullptr;
+}
+}  // namespace
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -34,20 +49,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.log = true;
         else if (a == "--no-parental-gate")
             o.parental_gate = false;
-        else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--settings") {
-            if (!value(o.settings)) return false;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return false;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return false;
-        } else if (a == "--dump-on-exit") {
-            if (!value(o.dump_on_exit)) return false;
-        } else if (a == "--monkey-script") {
-            if (!value(o.monkey_script)) return false;
-        } else if (a == "--record") {
-            if (!value(o.record)) return false;
+        else if (std::string Options::*text = text_option(a)) {
+            if (!value(o.*text)) return false;
         } else if (a == "--monkey") {
             if (!value(v)) return false;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.monkey_events);
@@ -55,10 +58,6 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 error = "--monkey needs a whole number of events from 1 to 1000000000";
                 return false;
             }
-        } else if (a == "--frame-times") {
-            if (!value(o.frame_times)) return false;
-        } else if (a == "--photos") {
-            if (!value(o.photos)) return false;
         } else if (a == "--filling") {
             if (!value(o.filling)) return false;
             if (o.filling != "frames" && o.filling != "particles") {

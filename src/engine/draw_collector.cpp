@@ -49,16 +49,11 @@ public:
         keys_.reserve(n);
     }
 
-    // Objects come in tree order; each takes the space of the nearest canvas at or above it,
-    // carried down from its parent instead of looked for up the tree.
+    // Objects come in tree order; each takes the space of the nearest canvas at or above it.
     void visit(const Object& o, int depth, bool drawn = true) {
-        const std::size_t at = static_cast<std::size_t>(depth);
-        if (spaces_.size() <= at) spaces_.resize(at + 1);
-        const Space& above = at > 0 ? spaces_[at - 1] : world_space_;
-        const Canvas* canvas = first_with_role<Canvas>(o, DrawRole::canvas);
-        spaces_[at] = !canvas ? above : canvas->screen_space ? canvas_space(*canvas) : world_space_;
+        const Canvas* canvas = canvases_.enter(o, depth);
         if (!drawn) return;
-        const Space space = spaces_[at];
+        const Space space = canvas && canvas->screen_space ? canvas_space(*canvas) : world_space_;
         for (auto& c : o.components()) {
             switch (c->type().draws) {
                 case DrawRole::none:
@@ -180,7 +175,7 @@ private:
     int sparkle_ = -1;
     std::vector<DrawItem> items_;
     std::vector<Key> keys_;
-    std::vector<Space> spaces_;  // by depth, down to the object being visited
+    CanvasAbove canvases_;
 };
 
 }  // namespace

@@ -27,6 +27,22 @@ const T* first_with_role(const Object& object, DrawRole role) {
     return nullptr;
 }
 
+// For walks in tree order with depths: the nearest canvas at or above each object, carried
+// down from its parent instead of looked for up the tree.
+class CanvasAbove {
+public:
+    const Canvas* enter(const Object& object, int depth) {
+        const std::size_t at = static_cast<std::size_t>(depth);
+        by_depth_.resize(at + 1);
+        const Canvas* own = first_with_role<Canvas>(object, DrawRole::canvas);
+        by_depth_[at] = own ? own : at > 0 ? by_depth_[at - 1] : nullptr;
+        return by_depth_[at];
+    }
+
+private:
+    std::vector<const Canvas*> by_depth_;
+};
+
 constexpr float kNaturalPixelsPerUnit = 108;  // a picture's natural pixels per world unit
 
 }  // namespace fc::engine

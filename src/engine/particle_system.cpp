@@ -71,13 +71,10 @@ void ParticleSystem::refresh_colliders() {
     if (colliders_seen_ && *colliders_seen_ == world_.structure_changes()) return;
     colliders_seen_ = world_.structure_changes();
     colliders_.clear();
-    std::vector<const Canvas*> canvases;  // by depth: the nearest canvas at or above
+    CanvasAbove canvases;
     world_.for_each_active_with_depth([&](Object& o, int depth) {
-        const std::size_t at = static_cast<std::size_t>(depth);
-        canvases.resize(at + 1);
-        const Canvas* own = first_with_role<Canvas>(o, DrawRole::canvas);
-        canvases[at] = own ? own : at > 0 ? canvases[at - 1] : nullptr;
-        if (auto* col = o.get<Collider2D>()) colliders_.push_back({o.id(), col, canvases[at]});
+        const Canvas* canvas = canvases.enter(o, depth);
+        if (auto* col = o.get<Collider2D>()) colliders_.push_back({o.id(), col, canvas});
     });
 }
 

@@ -182,17 +182,20 @@ private:
         }
         if (v.is_array()) {
             json out = json::array();
-            for (auto& e : v) {
-                if (e.is_object() && e.contains("repeat"))
-                    repeat(e, scope, where, out);
-                else if (e.is_object() && e.contains("include"))
-                    include(e, scope, where, out);
-                else
-                    push(out, expand(e, scope, where), where);
-            }
+            for (auto& e : v) add(e, scope, where, out);
             return out;
         }
         return v;
+    }
+
+    // One entry of a list: a repeat and an include put what they make in its place.
+    void add(const json& e, const Scope& scope, const std::string& where, json& out) {
+        if (e.is_object() && e.contains("repeat"))
+            repeat(e, scope, where, out);
+        else if (e.is_object() && e.contains("include"))
+            include(e, scope, where, out);
+        else
+            push(out, expand(e, scope, where), where);
     }
 
     void push(json& list, json value, const std::string& where) {
@@ -281,13 +284,7 @@ private:
             Scope inner = scope;
             for (auto& [name, value] : rows[i]) inner[name] = value;
             if (!index_var.empty()) inner[index_var] = static_cast<long long>(i);
-            const json& each = e["each"];
-            if (each.is_object() && each.contains("include"))
-                include(each, inner, where, out);
-            else if (each.is_object() && each.contains("repeat"))
-                repeat(each, inner, where, out);
-            else
-                push(out, expand(each, inner, where), where);
+            add(e["each"], inner, where, out);
         }
     }
 

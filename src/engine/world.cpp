@@ -225,13 +225,7 @@ void World::for_each_in_tree_order(const std::function<void(Object&)>& visit) co
 }
 
 void World::for_each_active_in_tree_order(const std::function<void(Object&)>& visit) const {
-    std::function<void(ObjectId)> walk = [&](ObjectId id) {
-        Object* o = object(id);
-        if (!o || !o->active_self_) return;
-        visit(*o);
-        for (ObjectId c : o->children_) walk(c);
-    };
-    for (ObjectId r : roots_) walk(r);
+    for_each_active_with_depth([&](Object& o, int) { visit(o); });
 }
 
 void World::for_each_active_with_depth(const std::function<void(Object&, int)>& visit) const {

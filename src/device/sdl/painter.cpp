@@ -45,8 +45,17 @@ std::uint64_t picture_key(int sprite, int step, bool exact = false) {
     return (static_cast<std::uint64_t>(sprite) << 16) | (exact ? 0x8000u : 0u) | static_cast<std::uint16_t>(step + 1000);
 }
 int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
+// Whether any of a picture item shows at all; one that does not needs no pixels.
+bool shows_picture(const engine::DrawItem& item) {
+    return !(std::clamp(item.fill, 0.0f, 1.0f) <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0);
+}
 constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
 }  // namespace
+
+void Painter::Impl::give_up(int sprite, const std::string& why) {
+    std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << why << "\n";
+    unreadable.insert(sprite);
+}
 
 Painter::Impl::Picture Painter::Impl::on(const AtlasPages::Placed& placed, const SDL_Surface* pixels) const {
     Picture p;
@@ -68,8 +77,7 @@ void Painter::Impl::make(std::vector<RasterWorkers::Done>& made) {
     for (std::size_t i = 0; i < made.size(); ++i) {
         const int sprite = key_sprite(made[i].key);
         if (!placed[i].page) {
-            std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
-            unreadable.insert(sprite);
+            give_up(sprite, SDL_GetError());
         } else {
             auto [at, made_new] = pictures.try_emplace(made[i].key, on(placed[i], made[i].pixels));
             if (!made_new) {
@@ -84,8 +92,7 @@ void Painter::Impl::make(std::vector<RasterWorkers::Done>& made) {
 
 const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface* pixels, int sprite) {
     if (!pixels) {
-        std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << SDL_GetError() << "\n";
-        unreadable.insert(sprite);
+        give_up(sprite, SDL_GetError());
         return nullptr;
     }
     std::vector<RasterWorkers::Done> one{{key, pixels, {}}};
@@ -159,8 +166,7 @@ void Painter::Impl::take_finished() {
             continue;
         }
         const int sprite = key_sprite(d.key);
-        std::cerr << "frostcup: cannot draw picture " << assets.where(sprites.info(sprite).path) << ": " << d.error << "\n";
-        unreadable.insert(sprite);
+        give_up(sprite, d.error);
     }
     make(made);
 }
@@ -241,8 +247,8 @@ bool Painter::Impl::place(const engine::DrawItem& item, const Letterbox& box, Qu
         q.whole = true;
         return true;
     }
+    if (!shows_picture(item)) return false;
     const float fill = std::clamp(item.fill, 0.0f, 1.0f);
-    if (fill <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0) return false;
     const Picture* p = picture(item, box.scale);
     if (!p) return false;
     const float w = std::abs(item.width) * box.scale, h = std::abs(item.height) * box.scale;
@@ -313,6 +319,7 @@ void Painter::Impl::forget_unused(bool scene_changed) {
     };
     sweep(pictures);
     sweep(texts);
+    std::erase_if(asked_as, [this](const auto& entry) { return !pictures.contains(entry.first) && !asked.contains(entry.first); });
 }
 
 void Painter::Impl::paint(const std::vector<Quad>& list, SDL_Color background, const Letterbox& box) {
@@ -370,8 +377,7 @@ void Painter::use_renderer(SDL_Renderer* renderer) {
 void Painter::ask_ahead(const engine::DrawList& list, const Letterbox& box) {
     rasterise_ahead();
     for (const engine::DrawItem& item : list.items)
-        if (item.kind != engine::DrawItem::Kind::text && item.fill > 0 && item.tint.a > 0 && item.width != 0 && item.height != 0)
-            impl_->picture(item, box.scale);
+        if (item.kind != engine::DrawItem::Kind::text && shows_picture(item)) impl_->picture(item, box.scale);
     impl_->missing = false;
 }
 

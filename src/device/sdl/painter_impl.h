@@ -63,6 +63,7 @@ struct Painter::Impl {
     const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
     void make(std::vector<RasterWorkers::Done>& made);                        // together; frees their pixels
     void take_finished();
+    void give_up(int sprite, const std::string& why);  // says so once; the picture is not asked for again
     void make_sparse_pages_again();
     void forget_unused(bool scene_changed);
 

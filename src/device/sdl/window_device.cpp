@@ -244,20 +244,18 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 }
 
-double WindowDevice::frame_left() const {
-    const double elapsed =
-        static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    return std::max(0.0, kFrame - 0.002 - elapsed);
+double WindowDevice::since_tick() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+double WindowDevice::frame_left() const { return std::max(0.0, kFrame - 0.002 - since_tick()); }
+
 float WindowDevice::pace(float /*planned*/) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double frame = kFrame;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+    double elapsed = since_tick();
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
-    if (elapsed < frame - 0.002) {
-        SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
-        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / frequency;
+    if (elapsed < kFrame - 0.002) {
+        SDL_Delay(static_cast<Uint32>((kFrame - elapsed) * 1000));
+        elapsed = since_tick();
     }
     last_tick_ = SDL_GetPerformanceCounter();
     return static_cast<float>(std::min(elapsed, 0.1));

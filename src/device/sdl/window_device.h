@@ -62,6 +62,7 @@ private:
     void leave_fullscreen();
     void on_event(const SDL_Event& e, engine::InputSystem& input);
     void hand_over_touches(engine::InputSystem& input);
+    double since_tick() const;  // seconds since pace() last let a frame go
     double frame_left() const;  // seconds until pace() stops waiting
 
     std::string title_;
