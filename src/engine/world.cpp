@@ -379,9 +379,8 @@ void World::build_kept_objects_of(int build_index) {
         for (auto& c : o->components_)
             if (c->type().keeps_its_object) keep_across_loads(*o);
     }
-    const std::vector<ObjectId> roots = roots_;
-    for (ObjectId id : roots)
-        if (Object* o = object(id); o && !o->kept_) destroy_now(*o);
+    for (ObjectId id : ids)
+        if (Object* o = object(id); o && !o->parent_ && !o->kept_) destroy_now(*o);
     made.clear();
     for (ObjectId id : ids)
         if (Object* o = object(id)) made.push_back(o);
