@@ -64,6 +64,20 @@ TEST(NewRun, TheMonkeysRestartsAfterAQuitKeepNothingOfTheRunBefore) {
     EXPECT_LE(g.count("Bg_Sound"), 1);
     EXPECT_TRUE(r.findings.empty()) << r.findings.front().text;
     EXPECT_NE(script.str().find("\nrelaunch\n"), std::string::npos);
+
+    // Its script, relaunches and all, plays the same runs again.
+    RealGame replay;
+    std::vector<engine::ScriptStep> steps;
+    auto outcome = engine::ScriptRunner::parse("monkey.script", script.str(), steps);
+    if (!outcome.exit_code) outcome = engine::ScriptRunner::run("monkey.script", steps, *replay.game);
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.message;
+    const nlohmann::json played = g.game->state(), replayed = replay.game->state();
+    for (const auto& [key, value] : played.items()) {
+        if (key == "photos" || key == "log") continue;  // each run has a photo folder of its own
+        EXPECT_TRUE(value == replayed[key]) << key << ": " << value.dump().substr(0, 300)
+                                            << "\nreplayed: " << replayed[key].dump().substr(0, 300);
+    }
+    EXPECT_EQ(played["log"].size(), replayed["log"].size());
 }
 
 TEST(NewRun, ARelaunchStartsAfreshAndKeepsTheSettingsAndTheLog) {
