@@ -8,6 +8,7 @@
 #include "app/monkey.h"
 #include "app/monkey_crash.h"
 #include "engine/input_system.h"
+#include "platform/log.h"
 #include "platform/scenes.h"
 #include "script_host.h"
 
@@ -36,6 +37,24 @@ public:
     static void describe(Table<Lights_Out>&) {}
 };
 
+// Talks every frame; from frame `quiet_for` on, each line is an error, of a new text every
+// frame when `numbered`.
+class Chatter : public Component {
+public:
+    int quiet_for = 0;
+    bool numbered = false;
+    static inline long errors = 0;
+    void every_frame() override {
+        if (++frame_ <= quiet_for) return log_info("chatter");
+        ++errors;
+        log_error(numbered ? "fault " + std::to_string(frame_) : std::string("late fault"));
+    }
+    static void describe(Table<Chatter>& t) { t.field("quiet_for", &Chatter::quiet_for).field("numbered", &Chatter::numbered); }
+
+private:
+    int frame_ = 0;
+};
+
 class Crasher : public Component {
 public:
     void pointer_down() override { std::raise(SIGSEGV); }
@@ -49,6 +68,7 @@ public:
         w.registry.add<Grower>("Grower");
         w.registry.add<Lights_Out>("Lights_Out");
         w.registry.add<Crasher>("Crasher");
+        w.registry.add<Chatter>("Chatter");
         w.add_scene("Play", R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera", "size": 5}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
               {"name": "Quiet", "position": [400, 300], "components": [{"type": "Collider2D", "size": [300, 300]}]},
@@ -103,6 +123,28 @@ TEST(Monkey, ReportsEveryErrorLineAndItsScriptReplaysThem) {
     ASSERT_EQ(replay.run(script), 0) << replay.message;
     EXPECT_EQ(errors_of(replay), f.times);
     EXPECT_EQ(replay.world().frame_count(), r.frames);
+}
+
+// The log keeps only so many lines; the monkey still hears each one, and a line that names
+// something new every time is counted without a finding for each.
+TEST(Monkey, CountsEveryErrorLineOfALongRunInBoundedFindings) {
+    struct Case {
+        bool numbered;
+        std::size_t findings;
+    };
+    for (const Case& c : {Case{false, 1}, Case{true, 101}}) {
+        Chatter::errors = 0;
+        MonkeyResult r;
+        play(R"({"type": "SpriteButton"}, {"type": "Chatter", "quiet_for": 30000, "numbered": )" +
+                 std::string(c.numbered ? "true" : "false") + "}",
+             8, 1500, &r);
+        ASSERT_GT(r.frames, 31000u);
+        ASSERT_EQ(r.findings.size(), c.findings) << c.numbered;
+        long times = 0;
+        for (const auto& f : r.findings) times += f.times;
+        EXPECT_EQ(times, Chatter::errors) << c.numbered;
+        EXPECT_EQ(r.findings.back().kind, c.numbered ? "more" : "error");
+    }
 }
 
 TEST(Monkey, ReportsAStuckSceneAndGrowthButNotFinePlay) {

@@ -54,9 +54,22 @@ Game::Game(const Options& options, const engine::AssetReader& assets, engine::De
     services_.set_package_identifier(build::package_identifier);
     settings_ = std::make_unique<engine::SettingsStore>(settings_file(options_), services_.log());
     services_.set_settings(*settings_);
+    build_world();
+}
+
+void Game::build_world() {
+    // An old world's objects are let go while its systems still hear of it.
+    loop_.reset();
+    world_.reset();
+    album_.reset();
+    gate_.reset();
+    systems_.reset();
     world_ = std::make_unique<engine::World>(registry_, scenes_, services_);
     systems_ = std::make_unique<engine::FrameSystems>(*world_);
+    systems_->audio.set_output(audio_output_);
     loop_ = std::make_unique<engine::FrameLoop>(*world_, systems_->input, sprites_);
+    loop_->time_frames(frame_times_);
+    dump_ = engine::StateDump();
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
@@ -66,8 +79,39 @@ Game::Game(const Options& options, const engine::AssetReader& assets, engine::De
     dump_.add_top_part([g = gate_.get()](nlohmann::json& d) { d["gate"] = g->state(); });
     album_ = std::make_unique<engine::PhotoAlbum>(
         *world_, sprites_, options_.photos.empty() ? engine::PhotoAlbum::default_folder() : fs::path(options_.photos));
+    if (photo_writer_) album_->set_writer(photo_writer_);
     world_->add_system(album_.get());
     dump_.add_top_part([a = album_.get()](nlohmann::json& d) { d["photos"] = a->photos(); });
+    for (const auto& part : device_dump_parts_) dump_.add_top_part(part);
+}
+
+bool Game::relaunch() {
+    services_.cancel_quit();
+    build_world();
+    GameManager::reset_for_tests();
+    reset_class_wide_fields();
+    start();
+    return true;
+}
+
+void Game::add_dump_part(engine::StateDump::TopPart part) {
+    device_dump_parts_.push_back(part);
+    dump_.add_top_part(std::move(part));
+}
+
+void Game::set_photo_writer(engine::PhotoAlbum::Writer writer) {
+    photo_writer_ = writer;
+    album_->set_writer(std::move(writer));
+}
+
+void Game::set_audio_output(engine::AudioOutput* output) {
+    audio_output_ = output;
+    systems_->audio.set_output(output);
+}
+
+void Game::time_frames(engine::FrameTimes* times) {
+    frame_times_ = times;
+    loop_->time_frames(times);
 }
 
 Game::~Game() {
@@ -80,6 +124,8 @@ void Game::start() {
     if (!options_.scene.empty()) {
         first = scenes_.index_of(options_.scene);
         if (first < 0) throw engine::SceneError("--scene: no scene named \"" + options_.scene + "\" in the build list");
+        // What the first scene leaves to the others (the music) comes along, as at a launch.
+        if (first > 0) world_->build_kept_objects_of(0);
     }
     world_->load_now(first);
 }

@@ -34,6 +34,10 @@ public:
     ~Game() override;
 
     void start();  // builds the first scene
+    // The game launched again in this process, as a new run: a fresh world without kept
+    // objects, fresh play state and class-wide fields, the first scene built again. The stored
+    // settings, the developer log, the random numbers and the device carry on.
+    bool relaunch() override;
     // Reads and checks the --script, writes its leading settings and builds the first scene,
     // so that a device can ready what the first frame shows before run(), which does it when
     // not done yet. 0, or the exit code to stop with; a second call gives the first's answer.
@@ -52,7 +56,7 @@ public:
     nlohmann::json state() override;
     bool screenshot(const std::string& file, std::string& error) override;
 
-    engine::StateDump& dumper() { return dump_; }
+    void add_dump_part(engine::StateDump::TopPart part);  // kept for every run of the process
     const engine::SpriteCatalogue& sprites() const { return sprites_; }
     const engine::AssetReader& assets() const { return services_.assets(); }
     // The device's PNG writer for `screenshot`; without one, screenshots fail with a message.
@@ -60,13 +64,15 @@ public:
         screenshot_writer_ = std::move(writer);
     }
     // The device's drawing of photos; without one, photos fail with a line in the log.
-    void set_photo_writer(engine::PhotoAlbum::Writer writer) { album_->set_writer(std::move(writer)); }
-    engine::AudioSystem& audio() { return systems_->audio; }                    // the device hands its AudioOutput here
-    void time_frames(engine::FrameTimes* times) { loop_->time_frames(times); }  // each shown frame's phases
-    engine::DrawList draw_list() const;                                         // what the current frame shows
+    void set_photo_writer(engine::PhotoAlbum::Writer writer);
+    void set_audio_output(engine::AudioOutput* output);  // the device's sound, for every run
+    void time_frames(engine::FrameTimes* times);         // each shown frame's phases
+    engine::DrawList draw_list() const;                  // what the current frame shows
     const Options& options() const { return options_; }
 
 private:
+    void build_world();  // the world and everything that belongs to one run
+
     Options options_;
     engine::Registry registry_;
     engine::SpriteCatalogue sprites_;
@@ -79,6 +85,10 @@ private:
     std::unique_ptr<engine::ParentalGate> gate_;
     std::unique_ptr<engine::PhotoAlbum> album_;
     engine::StateDump dump_;
+    std::vector<engine::StateDump::TopPart> device_dump_parts_;
+    engine::PhotoAlbum::Writer photo_writer_;
+    engine::AudioOutput* audio_output_ = nullptr;
+    engine::FrameTimes* frame_times_ = nullptr;
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
     std::optional<int> prepared_;            // prepare()'s answer
     std::vector<engine::ScriptStep> steps_;  // of the --script, once prepared

@@ -31,7 +31,7 @@ void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>
 }
 
 void dump_pointer(fc::Game& game, const WindowDevice* window) {
-    game.dumper().add_top_part([&game, window](nlohmann::json& d) {
+    game.add_dump_part([&game, window](nlohmann::json& d) {
         const fc::Vec2 at = game.input().pointer_position();
         d["pointer"] = {{"position", {at.x, at.y}}, {"held", game.input().pointer_held()}};
         if (!window) return;
@@ -70,7 +70,7 @@ int run_window(const fc::Options& options) {
     fc::device::MixerAudio sound(assets);  // outlives the game, whose sounds it plays
     fc::Game game(options, assets, *window);
     game.time_frames(&times);
-    game.audio().set_output(&sound);
+    game.set_audio_output(&sound);
     window->show_pictures(game.sprites(), assets, fc::kFontFile);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
@@ -88,7 +88,7 @@ int run_window(const fc::Options& options) {
         return 2;
     }
     const int code = game.run();
-    game.audio().set_output(nullptr);
+    game.set_audio_output(nullptr);
     return code;
 }
 

@@ -14,6 +14,9 @@ namespace fc {
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;  // the reference screen of scripts
+// Error and script findings of different texts kept; the rest are counted under one more, so
+// that a line that names something new each time cannot grow the report without end.
+constexpr std::size_t kMostFindings = 100;
 
 }  // namespace
 
@@ -26,6 +29,8 @@ long resident_memory_kib() {
 
 Monkey::Monkey(engine::ScriptHost& host, std::uint64_t seed, std::ostream& script, MonkeyLimits limits)
     : host_(host), state_(seed ^ 0x6d6f6e6b6579ULL), script_(script), limits_(limits) {}
+
+std::uint64_t Monkey::frames() const { return frames_before_ + host_.world().frame_count(); }
 
 std::uint64_t Monkey::next() {
     std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
@@ -85,6 +90,13 @@ std::vector<std::string> Monkey::choose(const std::vector<Control>& controls) {
 
 void Monkey::add(MonkeyResult& result, std::string kind, std::string text) {
     result.last_finding_event = event_;
+    if (result.findings.size() >= kMostFindings && (kind == "error" || kind == "script")) {
+        auto same = [&](const MonkeyFinding& f) { return f.kind == kind && f.text == text; };
+        if (std::none_of(result.findings.begin(), result.findings.end(), same)) {
+            kind = "more";
+            text = "findings of other texts than the " + std::to_string(kMostFindings) + " above";
+        }
+    }
     for (auto& f : result.findings)
         if (f.kind == kind && f.text == text) {
             ++f.times;
@@ -107,14 +119,7 @@ void Monkey::play_lines(const std::vector<std::string>& lines, MonkeyResult& res
 
 void Monkey::watch(bool way_on, MonkeyResult& result) {
     engine::World& world = host_.world();
-    const auto& lines = world.services().log().lines();
-    // NOTE: the log keeps its first half and drops the oldest of the rest when full.
-    if (lines.size() < log_seen_) log_seen_ = lines.size() > 1 ? lines.size() - 1 : 0;
-    for (std::size_t i = log_seen_; i < lines.size(); ++i)
-        if (lines[i].level == engine::LogLevel::error) add(result, "error", lines[i].text);
-    log_seen_ = lines.size();
-
-    const std::uint64_t now = world.frame_count();
+    const std::uint64_t now = frames();
     const double fps = 1.0 / host_.frame_seconds();
     if (world.current_name() != scene_) {
         scene_ = world.current_name();
@@ -141,7 +146,17 @@ void Monkey::watch(bool way_on, MonkeyResult& result) {
 MonkeyResult Monkey::play(long events) {
     MonkeyResult result;
     scene_ = host_.world().current_name();
-    log_seen_ = 0;
+    // The lines of the start, then every line as it comes: the log itself keeps only so many.
+    engine::LogStore& log = host_.world().services().log();
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::error) add(result, "error", line.text);
+    log.set_listener([&](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::error) add(result, "error", line.text);
+    });
+    struct Unlisten {
+        engine::LogStore& log;
+        ~Unlisten() { log.set_listener(nullptr); }
+    } unlisten{log};
     watch(true, result);
     result.scene_changes = 0;
     ++result.visits[scene_];
@@ -155,8 +170,8 @@ MonkeyResult Monkey::play(long events) {
         if (host_.world().services().quit_requested()) {
             // The child starts the game again.
             ++result.quits;
-            host_.world().services().cancel_quit();
-            play_lines({"load " + host_.world().scenes().scene(0).name}, result);
+            frames_before_ += host_.world().frame_count();
+            play_lines({"relaunch"}, result);
         }
         controls = reachable_controls();
         watch(!controls.empty(), result);
@@ -176,10 +191,11 @@ MonkeyResult Monkey::play(long events) {
                 memory_end = memory_end < 0 ? memory : std::min(memory_end, memory);
             }
         }
+        if (progress_ && events >= 10 && event_ % (events / 10) == 0) progress_(event_, frames());
     }
     event_ = events;
     result.events = events;
-    result.frames = host_.world().frame_count();
+    result.frames = frames();
     if (objects_end - objects_start > limits_.object_growth)
         add(result, "memory", "live objects grew from " + std::to_string(objects_start) + " to " + std::to_string(objects_end));
     if (memory_start > 0 && memory_end - memory_start > limits_.memory_growth_kib)

@@ -2,9 +2,11 @@
 // The monkey: pseudo-random play over the whole game, the way a small child plays. Each event
 // is written as script lines (taps on controls and anywhere, holds, drags, the back key
 // pressed and held, short and long waits) and then played through the script runner, so the
-// lines replay exactly what the monkey did. It watches for error-level log lines, a stuck
-// scene and memory growth; a crash is reported by monkey_run.cpp.
+// lines replay exactly what the monkey did; after a quit the game is launched again as a new
+// run. It watches for error-level log lines, a stuck scene and memory growth; a crash is
+// reported by monkey_run.cpp.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -51,6 +53,8 @@ public:
 
     MonkeyResult play(long events);
     long current_event() const { return event_; }
+    // Called after each tenth of the events with the event and the frames played so far.
+    void on_tenth(std::function<void(long event, std::uint64_t frames)> progress) { progress_ = std::move(progress); }
 
 private:
     struct Control {
@@ -63,13 +67,15 @@ private:
     void play_lines(const std::vector<std::string>& lines, MonkeyResult& result);
     void watch(bool way_on, MonkeyResult& result);
     void add(MonkeyResult& result, std::string kind, std::string text);
+    std::uint64_t frames() const;  // over every run
 
     engine::ScriptHost& host_;
     std::uint64_t state_;
     std::ostream& script_;
     MonkeyLimits limits_;
     long event_ = 0;
-    std::size_t log_seen_ = 0;
+    std::uint64_t frames_before_ = 0;  // of the runs before the game was last launched again
+    std::function<void(long, std::uint64_t)> progress_;
     std::string scene_;
     std::uint64_t scene_since_ = 0, way_on_since_ = 0;
     bool reported_no_way_ = false, reported_one_scene_ = false;

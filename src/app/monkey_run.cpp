@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,14 +21,6 @@ namespace fc {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string replay_command(const Options& o, const std::string& script) {
-    std::string line = "frostcup --headless --seed " + std::to_string(o.seed);
-    if (o.fps != 60) line += " --fps " + std::to_string(o.fps);
-    if (!o.scene.empty()) line += " --scene " + o.scene;
-    if (o.filling != "frames") line += " --filling " + o.filling;
-    return line + " --settings NEW_FILE --photos NEW_FOLDER --log --script " + script;
-}
 
 void print_findings(const MonkeyResult& r, std::ostream& out) {
     for (const auto& f : r.findings) {
@@ -54,7 +47,8 @@ int run_monkey(Options options) {
         std::cerr << "frostcup: cannot write the monkey's script " << script_file << "\n";
         return 2;
     }
-    const std::string replay = replay_command(options, script_file);
+    const std::string replay =
+        replay_command(options) + " --settings NEW_FILE --photos NEW_FOLDER --log --script " + shell_word(script_file);
     script << "# The monkey's events, seed " << options.seed << ". Replay them on a settings file that does not exist yet:\n#   " << replay
            << "\n";
 
@@ -72,6 +66,18 @@ int run_monkey(Options options) {
     report_crashes(monkey, (" with seed " + std::to_string(options.seed) + "\nmonkey: the events up to the crash are in " + script_file +
                             "\nmonkey: replay: " + replay + "\n"));
 
+    // Each tenth's speed on stderr, so that a long run shows whether it slows down.
+    std::clock_t tenth_began = std::clock();
+    std::uint64_t tenth_frames = 0;
+    monkey.on_tenth([&](long event, std::uint64_t frames) {
+        const std::clock_t now = std::clock();
+        const double cpu = static_cast<double>(now - tenth_began) / CLOCKS_PER_SEC;
+        std::cerr << "monkey: event " << event << " of " << options.monkey_events << ", " << frames << " frames; "
+                  << static_cast<long>(cpu > 0 ? static_cast<double>(frames - tenth_frames) / cpu : 0)
+                  << " frames a second of processor time in this tenth\n";
+        tenth_began = now;
+        tenth_frames = frames;
+    });
     const auto began = std::chrono::steady_clock::now();
     const MonkeyResult r = monkey.play(options.monkey_events);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

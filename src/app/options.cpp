@@ -1,8 +1,11 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -103,6 +106,31 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::string shell_word(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '+' || c == ',' || c == ':' || c == '=';
+    });
+    if (plain) return text;
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string replay_command(const Options& o) {
+    std::string line = "frostcup --headless --seed " + std::to_string(o.seed);
+    if (o.fps != 60) line += " --fps " + std::to_string(o.fps);
+    if (!o.scene.empty()) line += " --scene " + shell_word(o.scene);
+    if (o.filling != "frames") line += " --filling " + shell_word(o.filling);
+    if (!o.parental_gate) line += " --no-parental-gate";
+    // From any folder: the replay may well be started elsewhere.
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(o.assets, ec);
+        line += " --assets " + shell_word(ec ? o.assets : whole.string());
+    }
+    return line;
 }
 
 }  // namespace fc

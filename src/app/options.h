@@ -30,4 +30,10 @@ struct Options {
 bool parse_options(int argc, char** argv, Options& out, std::string& error);
 const char* usage();
 
+// The start of a command line that replays this run's script headless: `frostcup --headless`
+// with every option that changes what the replay does (seed, frame rate, first scene, filling,
+// the gate, the assets), each value quoted for a shell where it needs to be.
+std::string replay_command(const Options& options);
+std::string shell_word(const std::string& text);  // as a POSIX shell reads it back
+
 }  // namespace fc

@@ -37,11 +37,8 @@ bool plain_word(const std::string& key) {
 }  // namespace
 
 Recorder::Recorder(Game& game, const std::string& file) : game_(game), out_(file) {
-    const Options& o = game.options();
     out_ << "# Recorded by frostcup --record. Replay it headless on a settings file that does not exist yet:\n"
-         << "#   frostcup --headless --seed " << o.seed << " --fps " << o.fps << (o.scene.empty() ? "" : " --scene " + o.scene)
-         << (o.filling == "frames" ? "" : " --filling " + o.filling) << " --settings NEW_FILE --photos NEW_FOLDER --script " << file
-         << "\n";
+         << "#   " << replay_command(game.options()) << " --settings NEW_FILE --photos NEW_FOLDER --script " << shell_word(file) << "\n";
     for (const auto& [key, value] : game.world().services().settings().values()) {
         if (plain_word(key))
             out_ << "setting " << key << " " << value << "\n";

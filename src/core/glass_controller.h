@@ -10,6 +10,7 @@ namespace fc {
 
 class Glass_Controller : public Component {
 public:
+    static constexpr bool kKeepsItsObject = true;
     void first_frame() override;
     void scene_loading() override;
 

@@ -12,6 +12,7 @@ void LogStore::add(LogLevel level, std::string text) {
         lines_.erase(lines_.begin() + kMaxLines / 2);
     }
     lines_.push_back({level, std::move(text)});
+    if (listener_) listener_(lines_.back());
 }
 
 bool LogStore::has(const std::string& text) const {

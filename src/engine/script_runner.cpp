@@ -38,9 +38,9 @@ constexpr double farthest_pixel = 1e6;  // pointer steps stay within this of the
 // How many arguments each verb takes: {least, most}; -1 means the rest of the line.
 const std::map<std::string, std::pair<int, int>>& verbs() {
     static const std::map<std::string, std::pair<int, int>> v{
-        {"wait", {1, 1}},    {"frames", {1, 1}},   {"tap", {1, 1}},     {"down", {1, 2}}, {"move", {2, 2}}, {"up", {0, 0}},
-        {"key", {1, 1}},     {"key_down", {1, 1}}, {"key_up", {1, 1}},  {"send", {2, 3}}, {"dump", {1, 1}}, {"screenshot", {1, 1}},
-        {"expect", {2, -1}}, {"load", {1, 1}},     {"setting", {2, 2}}, {"at", {0, 0}}};
+        {"wait", {1, 1}},    {"frames", {1, 1}},   {"tap", {1, 1}},     {"down", {1, 2}}, {"move", {2, 2}},    {"up", {0, 0}},
+        {"key", {1, 1}},     {"key_down", {1, 1}}, {"key_up", {1, 1}},  {"send", {2, 3}}, {"dump", {1, 1}},    {"screenshot", {1, 1}},
+        {"expect", {2, -1}}, {"load", {1, 1}},     {"setting", {2, 2}}, {"at", {0, 0}},   {"relaunch", {0, 0}}};
     return v;
 }
 
@@ -201,6 +201,8 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
             if (index < 0) return {1, where + "load: no scene named \"" + s.args[0] + "\""};
             host.world().request_load(index);
             frames(1);
+        } else if (s.verb == "relaunch") {
+            if (!host.relaunch()) return {1, where + "relaunch: this run cannot start the game again"};
         } else if (s.verb == "dump") {
             std::ofstream f(s.args[0]);
             f << host.state().dump(2) << "\n";

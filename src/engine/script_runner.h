@@ -11,6 +11,7 @@
 //   dump FILE | screenshot FILE
 //   expect PATH VALUE [TOLERANCE]
 //   setting KEY VALUE   writes a stored setting; those at the top come before the first scene
+//   relaunch            the game starts again in this process as a new run (after a quit)
 //   at FRAME [STEP]     runs frames until FRAME frames have run; then a pointer or key STEP
 //                       (down X Y, move X Y, up, key_down back, key_up back) without a frame
 //                       of its own, so that several can share a frame (recordings)
@@ -33,6 +34,9 @@ public:
     virtual void step_frame() = 0;
     virtual nlohmann::json state() = 0;
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
+    // A new run: a fresh world from the first scene, as a launch makes it; false where the
+    // host cannot make one.
+    virtual bool relaunch() { return false; }
 };
 
 struct ScriptStep {

@@ -368,6 +368,25 @@ void World::load_now(int build_index) {
     apply_load(build_index);
 }
 
+void World::build_kept_objects_of(int build_index) {
+    Binding bound(*this);
+    std::vector<Object*> made;
+    build_objects(scenes_.scene(build_index), -1, nullptr, made);
+    scene_names_.clear();
+    std::vector<ObjectId> ids;
+    for (Object* o : made) {
+        ids.push_back(o->id_);
+        for (auto& c : o->components_)
+            if (c->type().keeps_its_object) keep_across_loads(*o);
+    }
+    for (ObjectId id : ids)
+        if (Object* o = object(id); o && !o->parent_ && !o->kept_) destroy_now(*o);
+    made.clear();
+    for (ObjectId id : ids)
+        if (Object* o = object(id)) made.push_back(o);
+    raise_created(made);
+}
+
 std::string World::current_name() const { return current_scene_ ? current_scene_->name : std::string(); }
 
 void World::apply_load(int index) {

@@ -61,6 +61,10 @@ public:
 
     // Scenes
     void load_now(int build_index);  // builds a scene immediately (start-up, tests)
+    // Builds, ready to live on, the objects of a scene that carry a component that keeps its
+    // object across loads, with what hangs below them: what that scene would have left behind
+    // had it come first (a start in a later scene). The rest of it is never made.
+    void build_kept_objects_of(int build_index);
     void request_load(std::string_view name);
     void request_load(int build_index);
     int current_index() const { return current_index_; }

@@ -63,6 +63,7 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> make;
     bool per_frame = true;            // has first-frame or every-frame work: the frame loop only visits these
     DrawRole draws = DrawRole::none;  // what the draw list takes from it, without asking its class
+    bool keeps_its_object = false;    // marks its object to live on across loads (a class's kKeepsItsObject)
 };
 
 // Enum fields are stored as int; an enum type takes part by offering
@@ -115,6 +116,7 @@ template <class T>
 ComponentType component_type(std::string name) {
     ComponentType type{std::move(name), {}, [] { return std::unique_ptr<Component>(new T()); }};
     if constexpr (requires { T::kDrawRole; }) type.draws = T::kDrawRole;
+    if constexpr (requires { T::kKeepsItsObject; }) type.keeps_its_object = T::kKeepsItsObject;
     // A class that overrides neither names the base's own members here.
     type.per_frame = !std::is_same_v<decltype(&T::first_frame), void (Component::*)()> ||
                      !std::is_same_v<decltype(&T::every_frame), void (Component::*)()>;

@@ -6,6 +6,7 @@ namespace fc {
 
 class SoundController : public Component {
 public:
+    static constexpr bool kKeepsItsObject = true;  // a start in a later scene brings it along
     void first_frame() override { self().keep_across_loads(); }
 
     static void describe(Table<SoundController>&) {}

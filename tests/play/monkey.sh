@@ -112,13 +112,18 @@ cat > "$STAGE/scenes/broken.json" <<'JSON'
       {"type": "SpriteButton", "target": "P_Pause", "message_click": "Paused_Fun"}]}]}]}
 JSON
 set +e
-"$GAME" --headless --assets "$STAGE" --monkey 200 --seed 4 --monkey-script found.script 2> found.err
+"$GAME" --headless --assets "$STAGE" --no-parental-gate --monkey 200 --seed 4 --monkey-script found.script 2> found.err
 code=$?
 set -e
 [ "$code" = 1 ] || { echo "FAILED: the monkey exited $code on a broken scene"; cat found.err; exit 1; }
 grep -q '^monkey: error in event [0-9]* (Broken), [0-9]* times: Paused_Menu1.Paused_Fun on "P_Pause": missing object "P_Bg"$' found.err ||
   { echo "FAILED: the error line was not reported"; cat found.err; exit 1; }
 grep -q '^monkey: FAILED with seed 4; the events are in found.script$' found.err || { echo "FAILED: no seed"; cat found.err; exit 1; }
-"$GAME" --headless --assets "$STAGE" --seed 4 --settings "$WORK/fresh.json" --log --script found.script 2> replay.err
+# The command it prints replays it as it was played: the same assets, the gate still off.
+replay=$(sed -n 's/^monkey: replay: frostcup //p' found.err)
+case "$replay" in *"--assets $STAGE "*"--no-parental-gate"*|*"--no-parental-gate"*"--assets $STAGE "*) ;;
+  *) echo "FAILED: the replay command leaves options out: $replay"; exit 1 ;; esac
+replay=${replay/NEW_FILE/$WORK/fresh.json}
+eval "\"\$GAME\" ${replay/NEW_FOLDER/$WORK/replay_photos}" 2> replay.err
 grep -q 'missing object "P_Bg"' replay.err || { echo "FAILED: the script did not replay the error"; exit 1; }
 echo "passed: monkey_finds_and_replays"
