@@ -38,9 +38,9 @@ struct DrinkScene {
         w.build();
         album = std::make_unique<engine::PhotoAlbum>(*w.world, w.sprites, folder);
         w.world->add_system(album.get());
-        album->set_writer([this](const engine::DrawList& list, const std::string& file, std::string&) {
+        album->set_writer([this](const engine::DrawList& list, std::string& png, std::string&) {
             drawn.push_back(list);
-            std::ofstream(file) << "photo " << drawn.size();
+            png = "photo " + std::to_string(drawn.size());
             return true;
         });
         w.world->load_now(0);
@@ -149,7 +149,7 @@ TEST(DrinkPhoto, FailuresAreLoggedAndCostNothing) {
          "photo not taken: this device draws no pictures"},
         {"the writer fails",
          [](DrinkScene& s, const fs::path&) {
-             s.album->set_writer([](const engine::DrawList&, const std::string&, std::string& e) {
+             s.album->set_writer([](const engine::DrawList&, std::string&, std::string& e) {
                  e = "disk full";
                  return false;
              });
