@@ -2,6 +2,11 @@
 // desktop keeps pictures.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +17,7 @@
 #include "engine/photo_album.h"
 #include "engine/photo_frame.h"
 #include "engine/pictures_folder.h"
+#include "engine/whole_file.h"
 #include "platform/audio.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
@@ -38,9 +44,9 @@ struct DrinkScene {
         w.build();
         album = std::make_unique<engine::PhotoAlbum>(*w.world, w.sprites, folder);
         w.world->add_system(album.get());
-        album->set_writer([this](const engine::DrawList& list, const std::string& file, std::string&) {
+        album->set_writer([this](const engine::DrawList& list, std::string& png, std::string&) {
             drawn.push_back(list);
-            std::ofstream(file) << "photo " << drawn.size();
+            png = "photo " + std::to_string(drawn.size());
             return true;
         });
         w.world->load_now(0);
@@ -149,7 +155,7 @@ TEST(DrinkPhoto, FailuresAreLoggedAndCostNothing) {
          "photo not taken: this device draws no pictures"},
         {"the writer fails",
          [](DrinkScene& s, const fs::path&) {
-             s.album->set_writer([](const engine::DrawList&, const std::string&, std::string& e) {
+             s.album->set_writer([](const engine::DrawList&, std::string&, std::string& e) {
                  e = "disk full";
                  return false;
              });
@@ -173,6 +179,116 @@ TEST(DrinkPhoto, FailuresAreLoggedAndCostNothing) {
             EXPECT_TRUE(fs::is_empty(folder)) << c.what << ": a half-written file was left behind";
         }
     }
+}
+
+// A disk that fills up while a photo is written, as the calls of a write see it.
+struct FullDisk {
+    static inline std::size_t room = 0;  // bytes that still fit
+    static ssize_t write(int fd, const void* data, size_t size) {
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t n = ::write(fd, data, std::min(size, room));
+        if (n > 0) room -= static_cast<std::size_t>(n);
+        return n;
+    }
+    static ssize_t write_nothing(int, const void*, size_t) { return 0; }
+    static int fsync_fails(int) {
+        errno = EIO;
+        return -1;
+    }
+    static int close_fails(int fd) {
+        ::close(fd);
+        errno = EDQUOT;
+        return -1;
+    }
+    engine::FileCalls saved = engine::file_calls();
+    ~FullDisk() { engine::file_calls() = saved; }
+};
+
+TEST(DrinkPhoto, APhotoTheDiskCannotHoldWholeIsNoPhotoAndNoFlash) {
+    struct Case {
+        const char* what;
+        engine::FileCalls calls;
+        std::size_t room;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"full after 64 KiB", {FullDisk::write, ::fsync, ::close}, 65536, "No space left on device"},
+        {"full from the start", {FullDisk::write, ::fsync, ::close}, 0, "No space left on device"},
+        {"a write that writes nothing", {FullDisk::write_nothing, ::fsync, ::close}, 0, "No space left on device"},
+        {"the flush to the disk fails", {::write, FullDisk::fsync_fails, ::close}, 0, "Input/output error"},
+        {"the close fails", {::write, ::fsync, FullDisk::close_fails}, 0, "Disk quota exceeded"},
+    };
+    for (const Case& c : cases) {
+        test::TestFolder dir("photo_" + std::to_string(&c - cases.data()));
+        DrinkScene s(dir.path());
+        s.album->set_writer([](const engine::DrawList&, std::string& png, std::string&) {
+            png.assign(200000, 'p');
+            return true;
+        });
+        FullDisk disk;
+        FullDisk::room = c.room;
+        engine::file_calls() = c.calls;
+        s.press_photo();
+        engine::file_calls() = disk.saved;
+        EXPECT_TRUE(s.album->photos().empty()) << c.what;
+        bool logged = false, saved = false;
+        for (auto& l : s.w.services.log().lines()) {
+            saved |= l.text.starts_with("photo saved");
+            logged |= l.level == engine::LogLevel::error &&
+                      l.text.starts_with("photo not saved: cannot write " + dir.path().string() + "/.") && l.text.ends_with(c.reason);
+        }
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_TRUE(logged) << c.what << ": " << s.w.services.log().lines().back().text;
+        EXPECT_TRUE(fs::is_empty(dir.path())) << c.what << ": a cut file was left behind";
+        // Nothing on screen says "saved": no flash, no shutter.
+        EXPECT_EQ(s.w.object("Photo_Flash").get<UIImage>()->tint.a, 0) << c.what;
+        EXPECT_FALSE(s.w.object("Photo_Sound").get<AudioSource>()->is_playing()) << c.what;
+        // Once there is room again the next press saves one, with the flash.
+        s.w.frames(30);
+        s.press_photo();
+        EXPECT_EQ(s.album->photos().size(), 1u) << c.what;
+        EXPECT_GT(s.w.object("Photo_Flash").get<UIImage>()->tint.a, 0.5f) << c.what;
+    }
+}
+
+// A process number that no process has: a child's, once it is gone.
+pid_t gone_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DrinkPhoto, HalfWrittenPhotosOfAKilledRunAreRemovedAtTheStart) {
+    test::TestFolder dir("photo");
+    const std::string gone = std::to_string(gone_process()), alive = std::to_string(::getpid());
+    const fs::path elsewhere = dir / "elsewhere.png";
+    std::ofstream(elsewhere) << "not ours";
+    struct Entry {
+        std::string name;
+        char kind;  // f a file, d a folder, l a link to `elsewhere`
+        bool stays;
+    };
+    const std::vector<Entry> entries = {
+        {"." + gone + "_1.part.png", 'f', false},     {"." + gone + "_27.part.png", 'f', false},
+        {"." + alive + "_1.part.png", 'f', true},  // a run that is still writing it
+        {"." + gone + "_2.part.png", 'l', true},      {"." + gone + "_3.part.png", 'd', true},
+        {"." + gone + "_1.part.png.keep", 'f', true}, {".x" + gone + "_1.part.png", 'f', true},
+        {"." + gone + ".part.png", 'f', true},        {"Frostcup_2026-05-01_14-03-59.png", 'f', true},
+    };
+    for (const Entry& e : entries) {
+        const fs::path p = dir / e.name;
+        if (e.kind == 'f') std::ofstream(p) << "half";
+        if (e.kind == 'd') fs::create_directory(p);
+        if (e.kind == 'l') fs::create_symlink(elsewhere, p);
+    }
+    DrinkScene s(dir.path());
+    for (const Entry& e : entries) EXPECT_EQ(fs::symlink_status(dir / e.name).type() != fs::file_type::not_found, e.stays) << e.name;
+    EXPECT_TRUE(s.w.logged("half-written photos of an earlier run removed from " + dir.path().string() + ": 2"));
+    EXPECT_TRUE(fs::exists(elsewhere));
 }
 
 TEST(PicturesFolder, FromTheEnvironmentOrTheUserDirsFile) {

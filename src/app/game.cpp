@@ -7,7 +7,9 @@
 #include "app/game_components.h"
 #include "core/game_manager.h"
 #include "engine/draw_collector.h"
+#include "engine/json_text.h"
 #include "engine/presentation_dump.h"
+#include "engine/whole_file.h"
 #include "links/build_settings.h"
 
 namespace fc {
@@ -140,9 +142,12 @@ bool Game::screenshot(const std::string& file, std::string& error) {
     return false;
 }
 
-void Game::write_exit_dump() {
-    if (options_.dump_on_exit.empty()) return;
-    std::ofstream(options_.dump_on_exit) << state().dump(2) << "\n";
+bool Game::write_exit_dump() {
+    if (options_.dump_on_exit.empty()) return true;
+    std::string error;
+    if (engine::write_file(options_.dump_on_exit, engine::json_text(state(), 2) + "\n", error)) return true;
+    std::cerr << "frostcup: --dump-on-exit: " << error << "\n";
+    return false;
 }
 
 int Game::prepare() {
@@ -172,9 +177,9 @@ int Game::prepare() {
 int Game::run_script(engine::ScriptHost& host) {
     if (const int code = prepare()) return code;
     const auto result = engine::ScriptRunner::run(options_.script, steps_, host);
-    write_exit_dump();
+    const bool dumped = write_exit_dump();
     if (result.exit_code) std::cerr << "frostcup: " << result.message << "\n";
-    return result.exit_code;
+    return result.exit_code ? result.exit_code : dumped ? 0 : 1;
 }
 
 int Game::run() {
@@ -182,8 +187,7 @@ int Game::run() {
     if (const int code = prepare()) return code;
     const auto limit = options_.headless ? std::optional(options_.quit_after.value_or(600.0)) : options_.quit_after;
     loop_->run(frame_seconds(), limit, !options_.record.empty());
-    write_exit_dump();
-    return 0;
+    return write_exit_dump() ? 0 : 1;
 }
 
 }  // namespace fc

@@ -47,7 +47,7 @@ public:
     // --quit-after or 10 minutes of game time. Returns the exit code.
     int run();
     int run_script(engine::ScriptHost& host);  // reads, checks and runs the --script file on `host`
-    void write_exit_dump();
+    bool write_exit_dump();                    // false when it was asked for and could not be written
 
     engine::World& world() override { return *world_; }
     engine::InputSystem& input() override { return systems_->input; }

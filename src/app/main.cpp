@@ -9,6 +9,7 @@
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/window_device.h"
+#include "engine/whole_file.h"
 
 namespace {
 
@@ -17,16 +18,19 @@ using fc::device::WindowDevice;
 
 // Screenshots and photos are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
 void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>& canvas) {
-    auto draw = [&game, &canvas](const fc::engine::DrawList& list, const std::string& file, std::string& error) {
+    auto draw = [&game, &canvas](const fc::engine::DrawList& list, std::string& png, std::string& error) {
         if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), game.assets(), fc::kFontFile);
         if (!canvas->ready()) {
             error = "cannot make a picture to draw on";
             return false;
         }
         canvas->draw(list);
-        return canvas->save_png(file, error);
+        return canvas->encode_png(png, error);
     };
-    game.set_screenshot_writer([&game, draw](const std::string& file, std::string& error) { return draw(game.draw_list(), file, error); });
+    game.set_screenshot_writer([&game, draw](const std::string& file, std::string& error) {
+        std::string png;
+        return draw(game.draw_list(), png, error) && fc::engine::write_file(file, png, error);
+    });
     game.set_photo_writer(draw);
 }
 

@@ -56,10 +56,9 @@ int run_monkey(Options options) {
     const engine::FolderAssets assets(assets_folder(options));
     Game game(options, assets, device);
     // A photo is only an empty file: the monkey tests the taking, not the drawing.
-    game.set_photo_writer([](const engine::DrawList&, const std::string& file, std::string& error) {
-        if (std::ofstream(file)) return true;
-        error = "cannot write " + file;
-        return false;
+    game.set_photo_writer([](const engine::DrawList&, std::string& png, std::string&) {
+        png.clear();
+        return true;
     });
     game.start();
     Monkey monkey(game, options.seed, script);

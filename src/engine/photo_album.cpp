@@ -9,6 +9,7 @@
 #include "engine/photo_frame.h"
 #include "engine/pictures_folder.h"
 #include "engine/settings_store.h"
+#include "engine/whole_file.h"
 
 namespace fc::engine {
 
@@ -19,11 +20,18 @@ namespace {
 constexpr Color kBackground{0.89f, 0.95f, 0.99f, 1};  // a pale sky, plain, behind any flavour
 constexpr float kMargin = 90;                         // reference pixels round the drink
 constexpr int kMostAttempts = 1000;
+// A photo is written as ".PID_N.part.png" first: hidden, and known as ours by its process.
+constexpr const char* kPartStart = ".";
+constexpr const char* kPartEnd = ".part.png";
 
 }  // namespace
 
 PhotoAlbum::PhotoAlbum(World& world, const SpriteCatalogue& sprites, fs::path folder)
-    : world_(world), sprites_(sprites), folder_(std::move(folder)) {}
+    : world_(world), sprites_(sprites), folder_(std::move(folder)) {
+    if (const int removed = remove_stale_files(folder_, kPartStart, kPartEnd))
+        world_.services().log().add(
+            LogLevel::info, "half-written photos of an earlier run removed from " + folder_.string() + ": " + std::to_string(removed));
+}
 
 fs::path PhotoAlbum::default_folder() {
     if (fs::path pictures = pictures_folder(); !pictures.empty()) return pictures;
@@ -69,14 +77,16 @@ bool PhotoAlbum::write_new_file(const DrawList& picture, std::string& path, std:
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    std::string png;
+    if (!writer_(picture, png, error)) return false;
     // Written under a hidden name first, so that a half-written photo never carries a photo's
     // name, and then given the first free name: a link fails rather than replace a file.
     static unsigned written = 0;
-    const fs::path part = folder_ / ("." + std::to_string(::getpid()) + "_" + std::to_string(++written) + ".part.png");
-    if (!writer_(picture, part.string(), error)) {
-        fs::remove(part, ec);
-        return false;
-    }
+    fs::path part;
+    do {
+        part = folder_ / (kPartStart + std::to_string(::getpid()) + "_" + std::to_string(++written) + kPartEnd);
+    } while (fs::symlink_status(part, ec).type() != fs::file_type::not_found && !ec);
+    if (!engine::write_new_file(part, png, error)) return false;
     for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
         const fs::path target = folder_ / file_name(local, attempt);
         fs::create_hard_link(part, target, ec);
@@ -92,6 +102,7 @@ bool PhotoAlbum::write_new_file(const DrawList& picture, std::string& path, std:
             }
         }
         fs::remove(part, ec);
+        sync_folder(folder_);
         path = target.string();
         return true;
     }

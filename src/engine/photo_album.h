@@ -1,7 +1,9 @@
 #pragma once
 // Photos the player takes of what they made: each a new PNG file in the photo folder, named
 // after the local date and time of the shot, never written over an earlier one. The device
-// draws them (set_writer); the album picks the name, frames the picture and keeps the list.
+// draws them (set_writer); the album picks the name, frames the picture, writes the file and
+// keeps the list. A photo that could not be written whole (a full disk) is no photo: no file,
+// no name, an error in the log.
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -17,9 +19,10 @@ class SpriteCatalogue;
 
 class PhotoAlbum : public System {
 public:
-    // Draws `list` on a 1920 x 1080 picture and writes it to `file` as a PNG.
-    using Writer = std::function<bool(const DrawList& list, const std::string& file, std::string& error)>;
+    // Draws `list` on a 1920 x 1080 picture and gives it as the bytes of a PNG file.
+    using Writer = std::function<bool(const DrawList& list, std::string& png, std::string& error)>;
 
+    // Removes the hidden files of photos that a killed run left half written in `folder`.
     PhotoAlbum(World& world, const SpriteCatalogue& sprites, std::filesystem::path folder);
     PhotoAlbum(const PhotoAlbum&) = delete;
     PhotoAlbum& operator=(const PhotoAlbum&) = delete;

@@ -2,15 +2,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
 
 #include "engine/input_system.h"
+#include "engine/json_text.h"
 #include "engine/scene_file.h"
 #include "engine/settings_store.h"
 #include "engine/state_dump.h"
+#include "engine/whole_file.h"
 
 namespace fc::engine {
 
@@ -44,7 +45,7 @@ const std::map<std::string, std::pair<int, int>>& verbs() {
     return v;
 }
 
-std::string show(const json& v) { return v.is_null() ? std::string("nothing") : v.dump(); }
+std::string show(const json& v) { return v.is_null() ? std::string("nothing") : json_text(v); }
 
 bool matches(const json& actual, const std::string& expected, double tolerance) {
     double want = 0;
@@ -119,6 +120,7 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
             step.argument = static_cast<int>(argument);
         }
         if (step.verb == "setting") {
+            if (!is_utf8(step.args[0])) return {2, where + "the key of \"setting\" must be UTF-8 text"};
             if (!whole(step.args[1], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), argument))
                 return {2, where + "the value of \"setting\" must be a whole number that fits 32 bits"};
             step.argument = static_cast<int>(argument);
@@ -204,9 +206,8 @@ ScriptResult ScriptRunner::run(const std::string& file, const std::vector<Script
         } else if (s.verb == "relaunch") {
             if (!host.relaunch()) return {1, where + "relaunch: this run cannot start the game again"};
         } else if (s.verb == "dump") {
-            std::ofstream f(s.args[0]);
-            f << host.state().dump(2) << "\n";
-            if (!f) return {1, where + "dump: cannot write " + s.args[0]};
+            std::string error;
+            if (!write_file(s.args[0], json_text(host.state(), 2) + "\n", error)) return {1, where + "dump: " + error};
         } else if (s.verb == "screenshot") {
             std::string error;
             if (!host.screenshot(s.args[0], error)) return {1, where + "screenshot: " + error};

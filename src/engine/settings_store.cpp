@@ -16,7 +16,9 @@
 #include <sstream>
 
 #include "engine/json_numbers.h"
+#include "engine/json_text.h"
 #include "engine/log_store.h"
+#include "engine/whole_file.h"
 
 namespace fc::engine {
 
@@ -38,6 +40,7 @@ fs::path SettingsStore::default_file() {
 
 void SettingsStore::load() {
     if (file_.empty()) return;  // kept in memory only
+    remove_stale_temporaries();
     // NOTE: O_NONBLOCK so that a FIFO or a device at this path cannot hang the start.
     int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -56,6 +59,10 @@ void SettingsStore::load() {
     }
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         log_.add(LogLevel::error, "settings file " + file_.string() + " is read-only; it is read but never written");
+        writable_ = false;
+    } else if (st.st_uid != ::geteuid()) {
+        // Replacing it would make it this user's file and lock its owner out.
+        log_.add(LogLevel::error, "settings file " + file_.string() + " belongs to another user; it is read but never written");
         writable_ = false;
     }
     std::string text;
@@ -90,11 +97,15 @@ int SettingsStore::read_int(std::string_view key) const {
 }
 
 void SettingsStore::write_int(std::string_view key, int value) {
+    if (!is_utf8(key)) {
+        log_.add(LogLevel::error, "settings key \"" + std::string(key) + "\" is not UTF-8 text; it is not stored");
+        return;
+    }
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;  // nothing changes: the disk is left alone
     values_[std::string(key)] = value;
     if (!writable_) return;
-    if (!save()) log_.add(LogLevel::error, "could not write settings file " + file_.string());
+    if (std::string error; !save(error)) log_.add(LogLevel::error, "could not write settings file " + file_.string() + ": " + error);
 }
 
 // What could not be read is kept beside the file, dated, before the first write replaces it.
@@ -113,46 +124,63 @@ void SettingsStore::keep_old_file_aside(const fs::path& target) {
         log_.add(LogLevel::info, "the damaged settings file is kept as " + aside.string());
 }
 
-static bool write_all(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+// A link is written through to its target, so the link itself stays.
+fs::path SettingsStore::target() const {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file_, ec))) return file_;
+    fs::path target = fs::weakly_canonical(file_, ec);
+    return ec ? fs::path() : target;
 }
 
-bool SettingsStore::save() {
+// The temporary files of games killed in the middle of a write.
+void SettingsStore::remove_stale_temporaries() {
+    const fs::path to = target();
+    if (to.empty()) return;
+    remove_stale_files(to.has_parent_path() ? to.parent_path() : fs::path("."), to.filename().string() + ".", ".tmp");
+}
+
+bool SettingsStore::save(std::string& error) {
     if (file_.empty()) return true;
-    std::error_code ec;
-    // A link is written through to its target, so the link itself stays.
-    fs::path target = file_;
-    if (fs::is_symlink(fs::symlink_status(file_, ec))) {
-        target = fs::weakly_canonical(file_, ec);
-        if (ec) return false;
+    const fs::path to = target();
+    if (to.empty()) {
+        error = "the link leads nowhere";
+        return false;
     }
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    if (keep_aside_ && fs::exists(target, ec)) keep_old_file_aside(target);
+    const fs::path dir = to.has_parent_path() ? to.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    // What is there now is replaced only when it is a regular file of this user, and the new
+    // file keeps its mode.
+    mode_t mode = S_IRUSR | S_IWUSR;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            error = S_ISREG(st.st_mode) ? "it belongs to another user" : "it is not a regular file";
+            writable_ = false;
+            return false;
+        }
+        mode = st.st_mode & 0777;
+        if (keep_aside_) keep_old_file_aside(to);
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : values_) doc[k] = v;
-    const std::string text = doc.dump(2) + "\n";
-    const fs::path tmp = target.string() + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of this write's own, made exclusively: another game writing the same file at
+    // the same moment, or whatever lies at a name chosen in advance, cannot get in its way.
+    fs::path tmp;
+    const int fd = make_private_file(to, tmp, error);
     if (fd < 0) return false;
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), target.c_str()) != 0) {
-        fs::remove(tmp, ec);
+    ::fchmod(fd, mode);
+    if (!finish_file(fd, json_text(doc, 2) + "\n", tmp, error)) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), to.c_str()) != 0) {
+        error = "cannot rename " + tmp.string() + ": " + std::strerror(errno);
+        ::unlink(tmp.c_str());
         return false;
     }
     // The rename itself must reach the disk too, or a crash could bring back the old file.
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    sync_folder(dir);
     return true;
 }
 

@@ -14,7 +14,8 @@ public:
 
     // Also takes the decorations' holder "Canvas2" that comes from the decoration step, with
     // the fruits and the sticker. NOTE: presses during a flash are ignored, so that the screen
-    // never flashes more than three times a second.
+    // never flashes more than three times a second; so are presses that soon after a photo
+    // that failed, which shows no flash.
     void Take();
     void every_frame() override;  // the flash fades
 
@@ -28,6 +29,7 @@ public:
 
 private:
     float flash_left_ = 0;
+    bool flashing_ = false;  // the last photo was saved
 };
 
 }  // namespace fc

@@ -99,3 +99,22 @@ expect log.has photo not saved: cannot make the folder $WORK/a_file/photos
 down 960 175
 expect object.Drink_Sound.playing true
 SCRIPT
+
+# A file size limit of 64 KiB (a photo is about 80 KiB), the way a full disk cuts a file: no
+# photo is kept, named, counted or flashed, no cut file is left, and the log names the file.
+cat > "$WORK/size_limit.script" <<SCRIPT
+$TO_THE_DRINK
+tap Photo
+expect photos.count 0
+expect object.Photo_Flash.opacity 0
+expect object.Photo_Sound.playing false
+SCRIPT
+LIMITED=$WORK/limited
+if ! (trap '' XFSZ; ulimit -f 64; exec "$GAME" --headless --assets "$ASSETS" --settings "$SETTINGS" --photos "$LIMITED" --log \
+  --script "$WORK/size_limit.script") 2> "$WORK/size_limit.err"; then
+  echo "FAILED: size_limit"; cat "$WORK/size_limit.err"; exit 1
+fi
+grep -qE "^\[error\] photo not saved: cannot write $LIMITED/\.[0-9]+_[0-9]+\.part\.png: File too large$" "$WORK/size_limit.err" ||
+  { echo "FAILED: no error naming the cut file"; grep photo "$WORK/size_limit.err"; exit 1; }
+[ -z "$(ls -A "$LIMITED")" ] || { echo "FAILED: files left in $LIMITED:"; ls -la "$LIMITED"; exit 1; }
+echo "passed: a photo cut by a file size limit is no photo"

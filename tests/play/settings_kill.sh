@@ -16,7 +16,6 @@ kills=0
 between=0
 for run in $(seq 1 60); do
   python3 -c "import json,sys; json.dump({f'key{k}': -1 for k in range($KEYS)}, open(sys.argv[1], 'w'))" "$SETTINGS"
-  rm -f "$SETTINGS".tmp
   "$GAME" --headless --assets "$ASSETS" --settings "$SETTINGS" --script "$WORK/writes.script" > /dev/null 2>&1 &
   pid=$!
   sleep "0.$(( RANDOM % 60 + 20 ))"
@@ -45,3 +44,37 @@ done
 # Most kills must land in the middle of the writes, or the test shows nothing.
 [ "$between" -ge 30 ] || { echo "FAILED: only $between of $kills kills came while settings were being written"; exit 1; }
 echo "passed: $kills kills, $between in the middle of the writes, every file whole and from one moment"
+
+# The temporary files of the killed runs go at the next start.
+temporaries() { find "$WORK" -maxdepth 1 -name 'settings.json.*.tmp' | wc -l; }
+left=$(temporaries)
+printf 'frames 1\n' | play start_again
+[ "$(temporaries)" -eq 0 ] || { echo "FAILED: temporary files left after the start:"; ls -la "$WORK"; exit 1; }
+echo "passed: $left temporary files left by the kills, none after the next start"
+
+# Two games writing one settings file at once: no write fails, and the file ends with every key
+# at a value one of them wrote.
+python3 - "$WORK/both.script" "$KEYS" <<'PY'
+import sys
+with open(sys.argv[1], "w") as f:
+    f.write("frames 1\n")
+    for i in range(1, 3001):
+        f.write(f"setting key{i % int(sys.argv[2])} {i}\n")
+PY
+rm -f "$SETTINGS"
+for game in 1 2; do
+  "$GAME" --headless --assets "$ASSETS" --settings "$SETTINGS" --log --script "$WORK/both.script" > /dev/null 2> "$WORK/both$game.err" &
+done
+wait
+for game in 1 2; do
+  ! grep -q "settings" "$WORK/both$game.err" || { echo "FAILED: game $game:"; grep settings "$WORK/both$game.err" | head -5; exit 1; }
+done
+python3 - "$SETTINGS" "$KEYS" <<'PY'
+import json, sys
+d, keys = json.load(open(sys.argv[1])), int(sys.argv[2])
+for k in range(keys):
+    v = d.get(f"key{k}")
+    if not isinstance(v, int) or v % keys != k or not 1 <= v <= 3000:
+        sys.exit(f"FAILED: key{k} is {v}, which no game wrote")
+PY
+echo "passed: two games on one file, no failed write"

@@ -22,7 +22,8 @@ public:
 
     bool ready() const { return painter_ != nullptr; }  // false when the picture could not be made
     void draw(const engine::DrawList& list);
-    void finish();  // every draw call has reached the pixels
+    void finish();                                          // every draw call has reached the pixels
+    bool encode_png(std::string& png, std::string& error);  // the picture as the bytes of a PNG file
     bool save_png(const std::string& file, std::string& error);
     std::uint32_t pixel(int x, int y);  // 0xRRGGBBAA, origin top left; 0 outside
     Painter& painter() { return *painter_; }
