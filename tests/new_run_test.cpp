@@ -29,7 +29,10 @@ struct RealGame {
         reset_class_wide_fields();
         game = std::make_unique<Game>(options, assets, device);
         // A photo is only an empty file, as in the monkey's own runs.
-        game->set_photo_writer([](const engine::DrawList&, const std::string& file, std::string&) { return !!std::ofstream(file); });
+        game->set_photo_writer([](const engine::DrawList&, std::string& png, std::string&) {
+            png.clear();
+            return true;
+        });
         game->start();
     }
     long count(const std::string& name) {
