@@ -1,7 +1,8 @@
 # The finished drink looks the same, layer for layer, in the decoration step, in the drinking
 # step and in its photo: the glass, the slush, the cap, the straw, the fruit and the sticker,
 # also after Reset has put the sticker's drawing order back to 0. The sparkles and the snow are
-# stopped and let die first, so that only the drink is compared.
+# stopped and let die first, so that only the drink is compared, and a touch beside the drink
+# sends the pointing hand of the hints away.
 source "$(dirname "$0")/lib.bash"
 HERE=$(dirname "$0")
 
@@ -24,12 +25,16 @@ send Particle_Star2 Stop
 send Particle_snow Stop
 send Particle_1 Stop
 wait 10
+down 1700 250
+up
 screenshot $WORK/decoration.png
 tap Next
 wait 0.7
 expect scene Scene5
 send Particle_snow Stop
 wait 10
+down 1700 250
+up
 screenshot $WORK/drinking.png
 tap Photo
 wait 0.5
