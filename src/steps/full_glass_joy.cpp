@@ -11,7 +11,7 @@ constexpr float kFull = 0.99f;  // where the step brings its Next button in
 }
 
 void FullGlassJoy::every_frame() {
-    const bool full = GameManager::Instance().FillAmount1 >= kFull;
+    const bool full = Level.id() ? Level->scale().y >= 1.0f : GameManager::Instance().FillAmount1 >= kFull;
     // Looked at first in an every-frame call, after the step's first frame has emptied the glass
     // of an earlier drink.
     if (!looked_) {
@@ -22,8 +22,8 @@ void FullGlassJoy::every_frame() {
     if (Hand->active_self()) Hand->set_active(false);
     if (cheered_) return;
     cheered_ = true;
-    Sparkles->need<ParticleEmitter>().play();
-    Cheer->need<AudioSource>().play();
+    if (Sparkles.id()) Sparkles->need<ParticleEmitter>().play();
+    if (Cheer.id()) Cheer->need<AudioSource>().play();
 }
 
 }  // namespace fc

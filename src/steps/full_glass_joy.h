@@ -8,14 +8,18 @@ namespace fc {
 
 class FullGlassJoy : public Component {
 public:
-    ObjectRef Sparkles;  // carries a ParticleEmitter
-    ObjectRef Cheer;     // carries an AudioSource
+    ObjectRef Sparkles;  // carries a ParticleEmitter; may be left empty where the step has its own
+    ObjectRef Cheer;     // carries an AudioSource; may be left empty likewise
     ObjectRef Hand;      // the pointing hand at the lever
+    ObjectRef Level;     // filling by drops: the object whose height is the level; empty: the play state's fill
 
     void every_frame() override;
 
     static void describe(Table<FullGlassJoy>& t) {
-        t.field("Sparkles", &FullGlassJoy::Sparkles).field("Cheer", &FullGlassJoy::Cheer).field("Hand", &FullGlassJoy::Hand);
+        t.field("Sparkles", &FullGlassJoy::Sparkles)
+            .field("Cheer", &FullGlassJoy::Cheer)
+            .field("Hand", &FullGlassJoy::Hand)
+            .field("Level", &FullGlassJoy::Level);
     }
 
 private:

@@ -32,7 +32,8 @@ std::optional<Vec2> in_world(const std::string& name) {
 
 std::optional<Vec2> flavour_step(const GameManager& play) {
     if (find("Board")) return on_canvas("Flavour_Button_1");
-    if (play.FillAmount1 >= kFull) return in_world("Next");
+    // Filled by the frames of pouring, or by the drops (which mark the full glass in Check_Canvas).
+    if (play.FillAmount1 >= kFull || play.Check_Canvas == 1) return in_world("Next");
     if (find("btn")) return std::nullopt;  // the step's own hand is at the lever
     return in_world("Liver" + std::to_string(play.Flavour));
 }

@@ -91,3 +91,30 @@ expect object.Text1_Banner.active false
 expect object.Text1_Hand.active false
 up
 SCRIPT
+
+# Filled by the drops: the hand leaves the lever when the glass is full, and the hint then
+# shows Next.
+play full_by_drops --filling particles <<'SCRIPT'
+wait 3.1
+tap Play
+wait 1.15
+tap Glass_Button_12
+wait 0.7
+tap Next
+wait 0.55
+tap Cap_Button_7
+wait 0.7
+tap Next
+wait 0.5
+tap Flavour_Button_4
+wait 3
+expect object.btn.active true
+down Liver4
+wait 12
+up
+expect play.Check_Canvas 1
+expect object.btn.active false
+wait 5.1
+expect object.Hint_Hand.active true
+expect object.Hint_Hand.world.0 1223 40
+SCRIPT
