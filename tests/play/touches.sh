@@ -94,19 +94,8 @@ SCRIPT
 
 # Filled by the drops: the hand leaves the lever when the glass is full, and the hint then
 # shows Next.
-play full_by_drops --filling particles <<'SCRIPT'
-wait 3.1
-tap Play
-wait 1.15
-tap Glass_Button_12
-wait 0.7
-tap Next
-wait 0.55
-tap Cap_Button_7
-wait 0.7
-tap Next
-wait 0.5
-tap Flavour_Button_4
+play full_by_drops --filling particles <<SCRIPT
+$(sed -n '1,/^tap Flavour_Button_4$/p' <<< "$TO_THE_DRINK")
 wait 3
 expect object.btn.active true
 down Liver4
