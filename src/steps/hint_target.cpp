@@ -49,9 +49,16 @@ std::optional<Vec2> decoration_step(const GameManager& play) {
     return in_world("Next");
 }
 
+// The pause panel grows from nothing when it opens and shrinks back when it closes.
+bool paused() {
+    const ObjectRef board = find("P_Bg");
+    return board && board->scale().x > 0.01f;
+}
+
 }  // namespace
 
 std::optional<Vec2> next_thing_to_do(const std::string& step) {
+    if (paused()) return std::nullopt;
     const GameManager& play = GameManager::Instance();
     if (step == "glass") return play.Glass_Shape == 0 ? on_canvas("Glass_Button_1") : in_world("Next");
     if (step == "cap") return play.Cap_Shape == 0 ? on_canvas("Cap_Button_1") : in_world("Next");

@@ -90,6 +90,12 @@ wait 1
 expect object.Text1_Banner.active false
 expect object.Text1_Hand.active false
 up
+# the hint shows the drink to hold, but never over the open pause panel
+wait 5.1
+expect object.Hint_Hand.active true
+tap Paused_Menu
+wait 6
+expect object.Hint_Hand.active false
 SCRIPT
 
 # Filled by the drops: the hand leaves the lever when the glass is full, and the hint then
