@@ -13,7 +13,7 @@ class HintHand : public Component {
 public:
     ObjectRef Hand;      // on a screen canvas; its picture (a child) bobs on its own
     std::string step;    // "glass", "cap", "flavour", "decoration" or "drink"
-    float after = 5.0f;  // seconds of game time without a touch; none pass while the game is paused
+    float after = 5.0f;  // seconds of game time without a touch
 
     void first_frame() override;
     void every_frame() override;
