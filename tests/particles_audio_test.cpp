@@ -308,7 +308,9 @@ TEST(AudioTest, SourceEndsWithItsClipInGameTimeUnlessLooping) {
     EXPECT_TRUE(r.source("Bg_Sound").is_playing());
     r.source("Bg_Sound").stop();
     EXPECT_FALSE(r.source("Bg_Sound").is_playing());
-    EXPECT_EQ(r.output.calls, (Calls{"play half.wav loop", "play half.wav", "stop 2", "stop 1"}));
+    // The click that ran its length is not halted on the device: game time may run ahead of
+    // the sound card, and a halt would cut the click short (a Play press heard as nothing).
+    EXPECT_EQ(r.output.calls, (Calls{"play half.wav loop", "play half.wav", "stop 1"}));
 }
 
 TEST(AudioTest, PlayRestartsAndDeactivatingStops) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots with a scripted headless run: splash, main menu, both play
-# steps with a glass and a cap chosen, the slush machine with a flavour chosen, the glass half
-# filled, the decoration with its fruit panel open and then with a straw, two fruits and a
-# sticker, and the drink half drunk. Writes docs/screenshots/*.png.
+# Takes the README's screenshots with a scripted headless run: splash, main menu, the pointing
+# hand of an idle glass step, both play steps with a glass and a cap chosen, the slush machine
+# with a flavour chosen, the glass half filled and the moment it is full, the decoration with
+# its fruit panel open and then with a straw, two fruits and a sticker, and the drink half
+# drunk. Writes docs/screenshots/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -21,7 +22,8 @@ screenshot $out/main_menu.png
 tap Play
 wait 1.2
 expect scene Scene1
-wait 2.2
+wait 5.5
+screenshot $out/hint_hand.png
 tap Glass_Button_6
 wait 1.6
 screenshot $out/glass_step.png
@@ -41,7 +43,9 @@ screenshot $out/flavour_machine.png
 down Liver3
 wait 4.5
 screenshot $out/filling.png
-wait 5
+wait 4.5
+screenshot $out/full_glass.png
+wait 0.5
 up
 wait 1
 tap Next
@@ -83,7 +87,7 @@ wait 0.8
 screenshot $out/pause_panel.png
 SCRIPT
 ./build/frostcup --headless --settings "$work/settings.json" --script "$work/shots.script"
-echo "wrote $out/splash.png $out/main_menu.png $out/glass_step.png $out/cap_step.png $out/flavour_machine.png $out/filling.png"
+echo "wrote $out/splash.png $out/main_menu.png $out/hint_hand.png $out/glass_step.png $out/cap_step.png $out/flavour_machine.png $out/filling.png $out/full_glass.png"
 echo "wrote $out/decoration_panel.png $out/decoration.png $out/drinking.png $out/pause_panel.png"
 
 # The grown-ups' gate over the menu, as the more-games button brings it up.

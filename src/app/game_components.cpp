@@ -6,6 +6,7 @@
 #include "engine/registry.h"
 #include "links/ads_ids.h"
 #include "steps/cap_selection.h"
+#include "steps/choice_mark.h"
 #include "steps/copy_of_scene3.h"
 #include "steps/creat_fruit.h"
 #include "steps/create_sticker.h"
@@ -14,8 +15,10 @@
 #include "steps/drink_photo.h"
 #include "steps/filled_drink.h"
 #include "steps/finished_drink.h"
+#include "steps/full_glass_joy.h"
 #include "steps/glass_inside.h"
 #include "steps/glass_selection.h"
+#include "steps/hint_hand.h"
 #include "steps/particle_collision.h"
 #include "steps/scene1.h"
 #include "steps/scene2.h"
@@ -25,6 +28,7 @@
 #include "steps/select_falour.h"
 #include "steps/stra_selection.h"
 #include "ui/app_controller.h"
+#include "ui/hide_off_screen.h"
 #include "ui/main_menu.h"
 #include "ui/main_menu_button.h"
 #include "ui/panel_dim.h"
@@ -34,6 +38,7 @@
 #include "ui/sound_controller.h"
 #include "ui/splash_helpers.h"
 #include "ui/toggle_sprite.h"
+#include "ui/touch_wiggle.h"
 #include "ui/utility.h"
 
 namespace fc {
@@ -76,6 +81,11 @@ void register_game_components(engine::Registry& r) {
     r.add<FinishedDrink>("FinishedDrink");
     r.add<Glass_Inside>("Glass_Inside");
     r.add<DrinkPhoto>("DrinkPhoto");
+    r.add<FullGlassJoy>("FullGlassJoy");
+    r.add<HintHand>("HintHand");
+    r.add<ChoiceMark>("ChoiceMark");
+    r.add<TouchWiggle>("TouchWiggle");
+    r.add<HideOffScreen>("HideOffScreen");
 }
 
 void reset_class_wide_fields() {

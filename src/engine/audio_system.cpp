@@ -129,7 +129,12 @@ void AudioSystem::advance(float) {
             if (v.handle >= 0) output_->stop(v.handle);
             forget(v.component);
         } else if (!s->is_playing()) {
-            stop(*s);
+            // The clip has run its length in game time, which can be ahead of the sound card
+            // (a fast frame clock, a frame that came late): the card ends it by itself, and
+            // halting it here would cut a short click before it was heard.
+            forget(v.component);
+            s->playing_ = false;
+            s->voice_ = -1;
         }
     }
 }

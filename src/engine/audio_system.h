@@ -28,7 +28,7 @@ public:
 
     void play(AudioSource& source);
     void stop(AudioSource& source);
-    void advance(float frame_time) override;  // ends the clips whose length has passed
+    void advance(float frame_time) override;  // ends the clips whose length has passed; the device plays them out
     void object_destroyed(ObjectId id) override;
 
 private:

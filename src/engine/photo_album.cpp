@@ -58,12 +58,17 @@ std::string PhotoAlbum::take(const std::vector<ObjectId>& subjects) {
         return {};
     }
     std::string path, error;
-    if (!write_new_file(frame_photo(shot, kBackground, kMargin), path, error)) {
+    PhotoFraming framing;
+    if (!write_new_file(frame_photo(shot, kBackground, kMargin, &framing), path, error)) {
         world_.services().log().add(LogLevel::error, "photo not saved: " + error);
         return {};
     }
     photos_.push_back(path);
     world_.services().log().add(LogLevel::info, "photo saved: " + path);
+    // Lets a photo be laid over a screenshot of the same drink, point for point.
+    char placed[96];
+    std::snprintf(placed, sizeof placed, "photo framed: scale %.4f, centre %.2f %.2f", framing.scale, framing.centre_x, framing.centre_y);
+    world_.services().log().add(LogLevel::info, placed);
     return path;
 }
 

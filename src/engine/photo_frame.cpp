@@ -45,7 +45,7 @@ Bounds bounds_of(const DrawList& list) {
     return any ? b : Bounds{};
 }
 
-DrawList frame_photo(DrawList list, Color background, float margin) {
+DrawList frame_photo(DrawList list, Color background, float margin, PhotoFraming* framing) {
     list.background = background;
     const Bounds b = bounds_of(list);
     if (b.empty()) {
@@ -55,6 +55,7 @@ DrawList frame_photo(DrawList list, Color background, float margin) {
     const float room_w = std::max(1.0f, kScreenW - 2 * margin), room_h = std::max(1.0f, kScreenH - 2 * margin);
     const float k = std::min(room_w / (b.right - b.left), room_h / (b.top - b.bottom));
     const float cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
+    if (framing) *framing = {k, cx, cy};
     for (DrawItem& item : list.items) {
         item.x = kScreenW / 2 + (item.x - cx) * k;
         item.y = kScreenH / 2 + (item.y - cy) * k;

@@ -13,7 +13,13 @@ struct Bounds {
 // Where the visible items land on the reference screen, rotations included; empty when none shows.
 Bounds bounds_of(const DrawList& list);
 
+// How a photo places the screen: a reference point p lands at (960, 540) + (p - centre) * scale.
+struct PhotoFraming {
+    float scale = 1;
+    float centre_x = 0, centre_y = 0;
+};
+
 // NOTE: an empty list (nothing to show) comes back as a plain background.
-DrawList frame_photo(DrawList list, Color background, float margin);
+DrawList frame_photo(DrawList list, Color background, float margin, PhotoFraming* framing = nullptr);
 
 }  // namespace fc::engine

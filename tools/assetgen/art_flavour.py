@@ -13,7 +13,7 @@ FLAVOURS = [
     ("lemon", "#FFE03A"), ("lime", "#B5E61D"), ("apple", "#38B000"),
     ("mint", "#4FE0C0"), ("blue_raspberry", "#1E90FF"), ("blueberry", "#4F46E5"),
     ("grape", "#9B5DE5"), ("cola", "#7B3F00"), ("watermelon", "#FF6B9A"),
-    ("mango", "#FFB000"), ("coconut", "#F3E9DC"), ("bubblegum", "#E879F9"),
+    ("mango", "#FFB000"), ("coconut", "#FFF3D6"), ("bubblegum", "#E879F9"),
     ("kiwi", "#7A9E1F"),
 ]
 

@@ -147,5 +147,18 @@ GLASSES = [g_tall, g_round, g_goblet, g_mug, g_jar, g_star, g_heart, g_cone, g_b
            g_hexagon, g_boot, g_fishbowl, g_milkshake, g_tumbler, g_flute]
 
 
+ICON_OUTLINE_W = 16     # the tiles show a glass at about a third of its size: 6 px on screen
+ICON_FILL = "#9ED8FF"   # a tint a child sees on the pale tile, as the menu's buttons have
+
+
+def icon(picture):
+    """The tile picture of a glass: its silhouette with a thick dark outline and a tinted fill."""
+    return (picture.replace('stroke-width="6"', 'stroke-width="%d"' % ICON_OUTLINE_W)
+            .replace('fill="%s" stroke' % GLASS, 'fill="%s" stroke' % ICON_FILL)
+            .replace('fill-opacity="0.5"', 'fill-opacity="0.9"'))
+
+
 def all_art():
-    return {"glass_%d" % (i + 1): fn() for i, fn in enumerate(GLASSES)}
+    out = {"glass_%d" % (i + 1): fn() for i, fn in enumerate(GLASSES)}
+    out.update({"glass_icon_%d" % (i + 1): icon(fn()) for i, fn in enumerate(GLASSES)})
+    return out

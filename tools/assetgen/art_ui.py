@@ -26,6 +26,7 @@ BUTTONS = {
     "btn_no": (220, RED, icons.icon_cross),
     "btn_store": (220, PINK, icons.icon_bag),
     "btn_later": (220, TEAL, icons.icon_clock),
+    "btn_close": (160, RED, icons.icon_cross),
 }
 
 
@@ -111,6 +112,20 @@ def stars_row():
     return svg(W, H, body)
 
 
+def stars_button():
+    """The rate-us panel's rating control: the five stars on a wide pill that looks pressable."""
+    W, H = 760, 220
+    colour = PURPLE
+    body = [rect(14, 24, W - 28, H - 36, (H - 36) // 2, shade(colour, -0.3)),
+            rect(14, 12, W - 28, H - 36, (H - 36) // 2, colour),
+            highlight(W / 2, 40, W * 0.36, 12, 0.35)]
+    for i in range(5):
+        cx = 110 + i * 135
+        body.append(star(cx, 102, 56, YELLOW))
+        body.append(highlight(cx - 11, 84, 12, 7, 0.5))
+    return svg(W, H, body)
+
+
 def door_big():
     W = H = 300
     body = [rect(56, 18, 188, 276, 24, "#9C6644"),
@@ -131,6 +146,16 @@ def glass_btn_frame():
             rect(8, 8, 244, 280, 42, WHITE),
             rect(26, 26, 208, 244, 28, "#EAF6FF", stroke=None),
             highlight(130, 24, 80, 7, 0.6)]
+    return svg(W, H, body)
+
+
+def tile_mark():
+    """Laid over the chosen glass or cap tile: a thick golden frame and a green tick badge."""
+    W, H = 260, 300
+    body = [rect(10, 10, 240, 278, 40, None, sw=30),
+            rect(10, 10, 240, 278, 40, None, stroke=YELLOW, sw=18),
+            circle(214, 46, 34, GREEN),
+            path("M196 46 L210 60 L233 34", None, stroke=WHITE, sw=11, cap="round")]
     return svg(W, H, body)
 
 
@@ -158,7 +183,7 @@ def particles():
 def all_art():
     out = buttons()
     out.update({"logo": logo(), "title": title(), "panel": panel(), "panel_dim": panel_dim(),
-                "stars_row": stars_row(), "door_big": door_big(),
-                "glass_btn_frame": glass_btn_frame(), "glass_holder": glass_holder()})
+                "stars_row": stars_row(), "stars_button": stars_button(), "door_big": door_big(),
+                "glass_btn_frame": glass_btn_frame(), "tile_mark": tile_mark(), "glass_holder": glass_holder()})
     out.update(particles())
     return out

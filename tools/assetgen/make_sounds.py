@@ -18,6 +18,7 @@ import music  # noqa: E402
 import sounds_flavour  # noqa: E402
 import sound_decor  # noqa: E402
 import sound_drink  # noqa: E402
+import sound_joy  # noqa: E402
 import sound_photo  # noqa: E402
 from synth import (RATE, TWO_PI, bandpass, env_decay, fade, level, lowpass, marimba,  # noqa: E402
                    midi_hz, mix_into, noise, normalise, partials, silence, write_wav)
@@ -131,6 +132,7 @@ SOUNDS = {
 SOUNDS.update(sounds_flavour.SOUNDS)
 SOUNDS.update(sound_drink.SOUNDS)
 SOUNDS.update(sound_photo.SOUNDS)
+SOUNDS.update(sound_joy.SOUNDS)
 
 
 def main():
