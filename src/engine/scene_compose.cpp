@@ -1,8 +1,10 @@
 #include "engine/scene_compose.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/json_numbers.h"
@@ -14,13 +16,36 @@ using nlohmann::json;
 
 namespace {
 
-// NOTE: limits keep a bad or hostile file from expanding without end.
-constexpr int max_include_depth = 8;
-constexpr long long max_repeat_values = 10000;
-constexpr long long max_entries = 200000;
-constexpr int max_json_depth = 256;
+using namespace compose_limits;
 
-using Scope = std::map<std::string, json>;  // loop, row and "with" names to their values (numbers or texts)
+// Loop, row and "with" names to their values (numbers or texts). One map for the whole
+// composition: a repeat copy or an include binds its names while it expands and puts back what
+// they hid afterwards, so entering a copy costs what it binds, not what the scope holds.
+using Scope = std::map<std::string, json>;
+
+class LocalNames {
+public:
+    explicit LocalNames(Scope& scope) : scope_(scope) {}
+    LocalNames(const LocalNames&) = delete;
+    LocalNames& operator=(const LocalNames&) = delete;
+    ~LocalNames() {
+        for (auto it = hidden_.rbegin(); it != hidden_.rend(); ++it) {
+            if (it->second)
+                scope_[it->first] = std::move(*it->second);
+            else
+                scope_.erase(it->first);
+        }
+    }
+    void bind(const std::string& name, json value) {
+        auto it = scope_.find(name);
+        hidden_.emplace_back(name, it == scope_.end() ? std::nullopt : std::optional<json>(std::move(it->second)));
+        scope_[name] = std::move(value);
+    }
+
+private:
+    Scope& scope_;
+    std::vector<std::pair<std::string, std::optional<json>>> hidden_;
+};
 
 // + - * / and parentheses over numbers and names of the scope.
 class Expression {
@@ -76,10 +101,17 @@ private:
                 return v;
         }
     }
+    // Signs are counted, not recursed into: a text of a million of them is just long.
     double unary() {
-        if (eat('-')) return -unary();
-        if (eat('+')) return unary();
-        return atom();
+        bool negative = false;
+        for (;;) {
+            if (eat('-'))
+                negative = !negative;
+            else if (!eat('+'))
+                break;
+        }
+        const double v = atom();
+        return negative ? -v : v;
     }
     double atom() {
         if (++depth_ > 64) throw error("nested too deeply");
@@ -130,10 +162,12 @@ private:
     int depth_ = 0;
 };
 
+bool is_name_char(unsigned char c) { return std::isalnum(c) || c == '_'; }
+
 bool is_name(const std::string& s) {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
     for (unsigned char c : s)
-        if (!std::isalnum(c) && c != '_') return false;
+        if (!is_name_char(c)) return false;
     return true;
 }
 
@@ -146,7 +180,7 @@ public:
     json run(const json& doc) {
         if (!doc.is_object()) return doc;  // the parser reports it
         json out = json::object();
-        for (auto& [key, v] : doc.items()) out[key] = expand(v, {}, key);
+        for (auto& [key, v] : doc.items()) out[key] = expand(v, key);
         if (!extra_templates_.empty()) {
             if (!out.contains("templates")) out["templates"] = json::array();
             if (out["templates"].is_array())
@@ -154,6 +188,8 @@ public:
         }
         return out;
     }
+
+    const ComposeUse& use() const { return use_; }
 
 private:
     [[noreturn]] void fail(const std::string& where, const std::string& message) const {
@@ -163,61 +199,106 @@ private:
         throw SceneError(text + ": " + message);
     }
 
+    // One level deeper while it lives: values, repeats and includes nest under the same limit.
+    struct Deeper {
+        Deeper(Composer& c, const std::string& where) : c(c) {
+            // NOTE: deep nesting would overflow the stack here and in every later walk of the tree.
+            if (++c.depth_ > max_depth) c.fail(where, "nested more than " + std::to_string(max_depth) + " levels deep");
+            c.use_.depth = std::max(c.use_.depth, c.depth_);
+        }
+        ~Deeper() { --c.depth_; }
+        Composer& c;
+    };
+
+    void step(const std::string& where) {
+        if (++use_.steps > max_steps) fail(where, "takes more than " + std::to_string(max_steps) + " steps to expand");
+    }
+
+    void charge(std::size_t bytes, const std::string& where) {
+        use_.bytes += static_cast<long long>(bytes);
+        if (use_.bytes > max_bytes) fail(where, "expands to more than " + std::to_string(max_bytes) + " bytes of text");
+    }
+
     // `where` names the closest object and key, for error lines.
-    json expand(const json& v, const Scope& scope, const std::string& where) {
-        // NOTE: deep nesting would overflow the stack here and in every later walk of the tree.
-        if (++depth_ > max_json_depth) fail(where, "nested more than " + std::to_string(max_json_depth) + " levels deep");
-        struct Leave {
-            int& d;
-            ~Leave() { --d; }
-        } leave{depth_};
-        if (v.is_string()) return substitute(v.get<std::string>(), scope, where);
+    json expand(const json& v, const std::string& where) {
+        Deeper deeper(*this, where);
+        step(where);
+        if (v.is_string()) return substitute(v.get<std::string>(), where);
         if (v.is_object()) {
             std::string here = where;
-            if (v.contains("name") && v["name"].is_string())
-                here = "object \"" + substitute(v["name"].get<std::string>(), scope, where).get<std::string>() + "\"";
+            if (v.contains("name") && v["name"].is_string()) {
+                const json name = substitute(v["name"].get<std::string>(), where);
+                here = "object \"" + text_of(name) + "\"";
+            }
             json out = json::object();
-            for (auto& [key, e] : v.items()) out[key] = expand(e, scope, here + (here.empty() ? "" : ": ") + "\"" + key + "\"");
+            for (auto& [key, e] : v.items()) {
+                charge(key.size(), here);
+                out[key] = expand(e, here + (here.empty() ? "" : ": ") + "\"" + key + "\"");
+            }
             return out;
         }
         if (v.is_array()) {
             json out = json::array();
-            for (auto& e : v) add(e, scope, where, out);
+            for (auto& e : v) add(e, where, out);
             return out;
         }
         return v;
     }
 
     // One entry of a list: a repeat and an include put what they make in its place.
-    void add(const json& e, const Scope& scope, const std::string& where, json& out) {
-        if (e.is_object() && e.contains("repeat"))
-            repeat(e, scope, where, out);
-        else if (e.is_object() && e.contains("include"))
-            include(e, scope, where, out);
-        else
-            push(out, expand(e, scope, where), where);
+    void add(const json& e, const std::string& where, json& out) {
+        if (e.is_object() && (e.contains("repeat") || e.contains("include"))) {
+            Deeper deeper(*this, where);
+            step(where);
+            if (e.contains("repeat"))
+                repeat(e, where, out);
+            else
+                include(e, where, out);
+        } else {
+            push(out, expand(e, where), where);
+        }
     }
 
     void push(json& list, json value, const std::string& where) {
-        if (++entries_ > max_entries) fail(where, "expands to more than " + std::to_string(max_entries) + " entries");
+        if (++use_.entries > max_entries) fail(where, "expands to more than " + std::to_string(max_entries) + " entries");
         list.push_back(std::move(value));
     }
 
+    // A text of the file may be long; what replacing its names makes of it may not.
+    static bool grown_too_long(const std::string& out, const std::string& text) {
+        return out.size() > text.size() && static_cast<long long>(out.size()) > max_text_bytes;
+    }
+    [[noreturn]] void fail_grown(const std::string& where) const {
+        fail(where, "a text grows to more than " + std::to_string(max_text_bytes) + " bytes as its names are replaced");
+    }
+
     // A text that is one "{name}" alone takes the value itself, so numbers stay numbers.
-    json substitute(const std::string& text, const Scope& scope, const std::string& where) const {
-        if (scope.empty()) return text;
+    json substitute(const std::string& text, const std::string& where) {
+        if (scope_.empty()) {
+            charge(text.size(), where);
+            return text;
+        }
         if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
-            auto it = scope.find(text.substr(1, text.size() - 2));
-            if (it != scope.end()) return it->second;
+            auto it = scope_.find(text.substr(1, text.size() - 2));
+            if (it != scope_.end()) {
+                charge(it->second.is_string() ? it->second.get_ref<const std::string&>().size() : 8, where);
+                return it->second;
+            }
         }
         std::string out;
+        bool replaced = false;
         for (std::size_t i = 0; i < text.size();) {
             if (text[i] == '{') {
-                auto close = text.find('}', i);
-                if (close != std::string::npos) {
-                    auto it = scope.find(text.substr(i + 1, close - i - 1));
-                    if (it != scope.end()) {
+                // Only a name can stand between the braces, so the look ahead never passes
+                // another brace and a text is read once, however many braces it holds.
+                std::size_t close = i + 1;
+                while (close < text.size() && is_name_char(static_cast<unsigned char>(text[close]))) ++close;
+                if (close < text.size() && text[close] == '}' && close > i + 1) {
+                    auto it = scope_.find(text.substr(i + 1, close - i - 1));
+                    if (it != scope_.end()) {
                         out += text_of(it->second);
+                        if (grown_too_long(out, text)) fail_grown(where);
+                        replaced = true;
                         i = close + 1;
                         continue;
                     }
@@ -225,18 +306,23 @@ private:
             }
             out += text[i++];
         }
+        if (replaced) {
+            if (grown_too_long(out, text)) fail_grown(where);
+            use_.longest_text = std::max(use_.longest_text, static_cast<long long>(out.size()));
+        }
+        charge(out.size(), where);
         if (out.empty() || out[0] != '=') return out;
         double v = 0;
         try {
-            v = Expression(out.substr(1), scope).evaluate();
+            v = Expression(out.substr(1), scope_).evaluate();
         } catch (const std::runtime_error& e) {
-            fail(where, "the sum \"" + out + "\": " + e.what());
+            fail(where, "the sum \"" + (out.size() > 80 ? out.substr(0, 80) + "..." : out) + "\": " + e.what());
         }
         if (v == std::floor(v) && std::fabs(v) < 9.0e15) return static_cast<long long>(v);
         return v;
     }
 
-    void repeat(const json& e, const Scope& scope, const std::string& where, json& out) {
+    void repeat(const json& e, const std::string& where, json& out) {
         auto bad = [&](const std::string& m) { fail(where, "a repeat: " + m); };
         for (auto& [key, _] : e.items())
             if (key != "repeat" && key != "from" && key != "to" && key != "in" && key != "index" && key != "each")
@@ -250,71 +336,73 @@ private:
                 bad("\"index\" must be another name");
             index_var = e["index"].get<std::string>();
         }
-        std::vector<Scope> rows;  // what each copy adds to the scope
+        // Nested repeats name the innermost one, not the whole chain.
+        std::string here = where;
+        if (const auto cut = here.rfind(": the repeat of \""); cut != std::string::npos && here.find(": ", cut + 2) == std::string::npos)
+            here.resize(cut);
+        here += (here.empty() ? "" : ": ") + std::string("the repeat of \"") + var + "\"";
+        // One copy: its names bound while "each" expands.
+        long long index = 0;
+        auto copy = [&](auto&& bind_row) {
+            step(here);
+            LocalNames names(scope_);
+            bind_row(names);
+            if (!index_var.empty()) names.bind(index_var, index);
+            ++index;
+            add(e["each"], here, out);
+        };
         if (e.contains("in")) {
             if (e.contains("from") || e.contains("to")) bad("give either \"in\" or \"from\" and \"to\"");
-            const json in = expand(e["in"], scope, where);
+            json in = expand(e["in"], here + ": \"in\"");
             const char* what = "\"in\" must be a list of whole numbers or of rows of named values";
             if (!in.is_array()) bad(what);
             if (static_cast<long long>(in.size()) > max_repeat_values) bad("more than " + std::to_string(max_repeat_values) + " values");
-            for (auto& v : in) {
-                Scope row;
-                if (v.is_number_integer()) {
-                    row[var] = v;
-                } else if (v.is_object()) {
-                    row[var] = static_cast<long long>(rows.size() + 1);  // a row's number unless it names its own
-                    for (auto& [name, value] : v.items()) {
-                        if (!is_name(name) || !(value.is_string() || value.is_number())) bad(what);
-                        row[name] = value;
-                    }
-                } else {
+            for (auto& v : in)
+                if (!v.is_number_integer() && !v.is_object())
                     bad(what);
-                }
-                rows.push_back(std::move(row));
-            }
+                else if (v.is_object())
+                    for (auto& [name, value] : v.items())
+                        if (!is_name(name) || !(value.is_string() || value.is_number())) bad(what);
+            for (auto& v : in)
+                copy([&](LocalNames& names) {
+                    if (v.is_number_integer()) return names.bind(var, std::move(v));
+                    names.bind(var, index + 1);  // a row's number unless it names its own
+                    for (auto& [name, value] : v.items()) names.bind(name, std::move(value));
+                });
         } else {
-            const json from = expand(e.value("from", json()), scope, where), to = expand(e.value("to", json()), scope, where);
+            const json from = e.contains("from") ? expand(e["from"], here + ": \"from\"") : json();
+            const json to = e.contains("to") ? expand(e["to"], here + ": \"to\"") : json();
             // Within an int, so that neither the count nor the loop can overflow.
             if (!fits_int(from) || !fits_int(to)) bad("\"from\" and \"to\" must be whole numbers from -2147483648 to 2147483647");
             long long a = from.get<long long>(), b = to.get<long long>();
             if (b >= a && b - a >= max_repeat_values) bad("more than " + std::to_string(max_repeat_values) + " values");
-            for (long long n = a; n <= b; ++n) rows.push_back(Scope{{var, n}});
-        }
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Scope inner = scope;
-            for (auto& [name, value] : rows[i]) inner[name] = value;
-            if (!index_var.empty()) inner[index_var] = static_cast<long long>(i);
-            add(e["each"], inner, where, out);
+            for (long long n = a; n <= b; ++n) copy([&](LocalNames& names) { names.bind(var, n); });
         }
     }
 
-    void include(const json& e, const Scope& scope, const std::string& where, json& out) {
+    void include(const json& e, const std::string& where, json& out) {
         auto bad = [&](const std::string& m) { fail(where, "an include: " + m); };
         for (auto& [key, _] : e.items())
             if (key != "include" && key != "with") bad("unknown key \"" + key + "\"");
-        const json path_value = expand(e["include"], scope, where);
+        const json path_value = expand(e["include"], where);
         if (!path_value.is_string()) bad("\"include\" must be a file name");
         const std::string path = path_value.get<std::string>();
         check_path(path, where);
         if (static_cast<int>(files_.size()) > max_include_depth)
             bad("\"" + path + "\" is nested more than " + std::to_string(max_include_depth) + " deep (a file that includes itself?)");
-        Scope inner = scope;
+        std::vector<std::pair<std::string, json>> values;
         if (e.contains("with")) {
             if (!e["with"].is_object()) bad("\"with\" must map names to values");
             for (auto& [name, v] : e["with"].items()) {
                 if (!is_name(name)) bad("\"with\": \"" + name + "\" is not a name");
-                json value = expand(v, scope, where);
+                json value = expand(v, where + (where.empty() ? "" : ": ") + "the include of \"" + path + "\": \"with\": \"" + name + "\"");
                 if (!value.is_string() && !value.is_number()) bad("\"with\": \"" + name + "\" must be a text or a number");
-                inner[name] = std::move(value);
+                values.emplace_back(name, std::move(value));
             }
         }
-        std::string text;
-        try {
-            text = read_(path);
-        } catch (const SceneError& e) {
-            bad(e.what());
-        }
-        json doc = json::parse(text, nullptr, false);
+        const json& doc = part(path, where);
+        LocalNames names(scope_);
+        for (auto& [name, value] : values) names.bind(name, std::move(value));
         const std::string origin = path + ", included from " + files_.back();
         files_.push_back(path);
         if (doc.is_discarded()) fail("", "malformed JSON");
@@ -324,16 +412,30 @@ private:
             if (!v.is_array()) fail("", "\"" + key + "\" must be a list");
         }
         if (doc.contains("objects"))
-            for (auto& o : expand(doc["objects"], inner, "")) {
+            for (auto& o : expand(doc["objects"], "objects")) {
                 if (o.is_object()) o["__origin"] = origin;
                 push(out, std::move(o), where);
             }
         if (doc.contains("templates"))
-            for (auto& t : expand(doc["templates"], inner, "")) {
+            for (auto& t : expand(doc["templates"], "templates")) {
                 if (t.is_object()) t["__origin"] = origin;
-                extra_templates_.push_back(std::move(t));
+                push(extra_templates_, std::move(t), where);
             }
         files_.pop_back();
+    }
+
+    // A part is read and parsed once, however often it is included.
+    const json& part(const std::string& path, const std::string& where) {
+        auto it = parts_.find(path);
+        if (it != parts_.end()) return it->second;
+        std::string text;
+        try {
+            text = read_(path);
+        } catch (const SceneError& e) {
+            fail(where, std::string("an include: ") + e.what());
+        }
+        charge(text.size(), where);
+        return parts_.emplace(path, json::parse(text, nullptr, false)).first->second;
     }
 
     // Included pieces live in the scene folder: no way out of it, whatever a file says.
@@ -354,13 +456,20 @@ private:
 
     const IncludeReader& read_;
     std::vector<std::string> files_;  // the including chain, outermost first
-    std::vector<json> extra_templates_;
-    long long entries_ = 0;
+    json extra_templates_ = json::array();
+    std::map<std::string, json> parts_;  // included files by path, parsed
+    Scope scope_;
+    ComposeUse use_;
     int depth_ = 0;
 };
 
 }  // namespace
 
-json compose_scene(const json& doc, const std::string& file, const IncludeReader& read) { return Composer(file, read).run(doc); }
+json compose_scene(const json& doc, const std::string& file, const IncludeReader& read, ComposeUse* use) {
+    Composer composer(file, read);
+    json out = composer.run(doc);
+    if (use) *use = composer.use();
+    return out;
+}
 
 }  // namespace fc::engine
