@@ -172,7 +172,12 @@ TEST_F(ComposeTest, HostileCompositionIsRefusedWithinTheNamedLimits) {
     for (int k = 9; k >= 1; --k)
         grow_rows =
             R"({"repeat": "r)" + std::to_string(k) + R"(", "in": [{"s": ")" + repeated("{s}", 10) + R"("}], "each": )" + grow_rows + "}";
+    std::string wide = R"({"objects": [{"name": ")" + std::string(1000000, 'N') + R"(")";
+    for (int k = 0; k < 100000; ++k) wide += R"(, "k)" + std::to_string(k) + R"(": 1)";
+    wide += "}]}";
     const std::vector<std::pair<std::string, std::string>> cases = {
+        // A long name is not copied for every member of its object (100,000 of 1 MB stalled).
+        {wide, "NNN\": field \"k0\": unknown key"},
         // Nested repeats count toward the nesting limit (2,000 of them overflowed the stack).
         {nested_repeats(2000, R"({"name": "X"})"), "S.json: objects: the repeat of \"a253\": \"in\": nested more than 256 levels deep"},
         // Copies that make nothing and includes of empty parts still count as steps.

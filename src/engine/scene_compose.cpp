@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/json_numbers.h"
@@ -173,6 +174,46 @@ bool is_name(const std::string& s) {
 
 std::string text_of(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
+// A text as error lines show it: a long one cut short (never inside a character).
+std::string shown(std::string_view text) {
+    if (text.size() <= 80) return std::string(text);
+    std::size_t cut = 80;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+// Where in the file expansion stands, for error lines: a chain of parts from the innermost out,
+// made into a text only when something is refused, so that deep nesting and long names cost
+// nothing per step.
+struct Place {
+    enum Kind { top, key, object, repeat, include };
+    const Place* up;
+    Kind kind;
+    std::string_view text;
+
+    std::string part() const {
+        switch (kind) {
+            case top: return std::string(text);
+            case key: return "\"" + shown(text) + "\"";
+            case object: return "object \"" + shown(text) + "\"";
+            case repeat: return "the repeat of \"" + std::string(text) + "\"";
+            case include: return "the include of \"" + shown(text) + "\"";
+        }
+        return {};
+    }
+    // Back to the closest named object; of repeats nested in each other, the innermost.
+    static std::string text_of(const Place* p) {
+        std::vector<std::string> parts;
+        for (const Place* below = nullptr; p; below = p, p = p->up) {
+            if (!(p->kind == repeat && below && below->kind == repeat)) parts.push_back(p->part());
+            if (p->kind == object) break;
+        }
+        std::string out;
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : ": ") + *it;
+        return out;
+    }
+};
+
 class Composer {
 public:
     Composer(const std::string& file, const IncludeReader& read) : read_(read) { files_.push_back(file); }
@@ -180,7 +221,10 @@ public:
     json run(const json& doc) {
         if (!doc.is_object()) return doc;  // the parser reports it
         json out = json::object();
-        for (auto& [key, v] : doc.items()) out[key] = expand(v, key);
+        for (auto& [key, v] : doc.items()) {
+            const Place here{nullptr, Place::top, key};
+            out[key] = expand(v, &here);
+        }
         if (!extra_templates_.empty()) {
             if (!out.contains("templates")) out["templates"] = json::array();
             if (out["templates"].is_array())
@@ -192,16 +236,16 @@ public:
     const ComposeUse& use() const { return use_; }
 
 private:
-    [[noreturn]] void fail(const std::string& where, const std::string& message) const {
+    [[noreturn]] void fail(const Place* where, const std::string& message) const {
         std::string text = files_.back();
         for (auto it = files_.rbegin() + 1; it != files_.rend(); ++it) text += ", included from " + *it;
-        if (!where.empty()) text += ": " + where;
+        if (const std::string at = Place::text_of(where); !at.empty()) text += ": " + at;
         throw SceneError(text + ": " + message);
     }
 
     // One level deeper while it lives: values, repeats and includes nest under the same limit.
     struct Deeper {
-        Deeper(Composer& c, const std::string& where) : c(c) {
+        Deeper(Composer& c, const Place* where) : c(c) {
             // NOTE: deep nesting would overflow the stack here and in every later walk of the tree.
             if (++c.depth_ > max_depth) c.fail(where, "nested more than " + std::to_string(max_depth) + " levels deep");
             c.use_.depth = std::max(c.use_.depth, c.depth_);
@@ -210,30 +254,31 @@ private:
         Composer& c;
     };
 
-    void step(const std::string& where) {
+    void step(const Place* where) {
         if (++use_.steps > max_steps) fail(where, "takes more than " + std::to_string(max_steps) + " steps to expand");
     }
 
-    void charge(std::size_t bytes, const std::string& where) {
+    void charge(std::size_t bytes, const Place* where) {
         use_.bytes += static_cast<long long>(bytes);
         if (use_.bytes > max_bytes) fail(where, "expands to more than " + std::to_string(max_bytes) + " bytes of text");
     }
 
     // `where` names the closest object and key, for error lines.
-    json expand(const json& v, const std::string& where) {
+    json expand(const json& v, const Place* where) {
         Deeper deeper(*this, where);
         step(where);
         if (v.is_string()) return substitute(v.get<std::string>(), where);
         if (v.is_object()) {
-            std::string here = where;
-            if (v.contains("name") && v["name"].is_string()) {
-                const json name = substitute(v["name"].get<std::string>(), where);
-                here = "object \"" + text_of(name) + "\"";
-            }
+            std::string name;
+            const bool named = v.contains("name") && v["name"].is_string();
+            if (named) name = fc::engine::text_of(substitute(v["name"].get<std::string>(), where));
+            const Place object{where, Place::object, name};
+            const Place* here = named ? &object : where;
             json out = json::object();
             for (auto& [key, e] : v.items()) {
                 charge(key.size(), here);
-                out[key] = expand(e, here + (here.empty() ? "" : ": ") + "\"" + key + "\"");
+                const Place at{here, Place::key, key};
+                out[key] = expand(e, &at);
             }
             return out;
         }
@@ -246,7 +291,7 @@ private:
     }
 
     // One entry of a list: a repeat and an include put what they make in its place.
-    void add(const json& e, const std::string& where, json& out) {
+    void add(const json& e, const Place* where, json& out) {
         if (e.is_object() && (e.contains("repeat") || e.contains("include"))) {
             Deeper deeper(*this, where);
             step(where);
@@ -259,7 +304,7 @@ private:
         }
     }
 
-    void push(json& list, json value, const std::string& where) {
+    void push(json& list, json value, const Place* where) {
         if (++use_.entries > max_entries) fail(where, "expands to more than " + std::to_string(max_entries) + " entries");
         list.push_back(std::move(value));
     }
@@ -268,12 +313,12 @@ private:
     static bool grown_too_long(const std::string& out, const std::string& text) {
         return out.size() > text.size() && static_cast<long long>(out.size()) > max_text_bytes;
     }
-    [[noreturn]] void fail_grown(const std::string& where) const {
+    [[noreturn]] void fail_grown(const Place* where) const {
         fail(where, "a text grows to more than " + std::to_string(max_text_bytes) + " bytes as its names are replaced");
     }
 
     // A text that is one "{name}" alone takes the value itself, so numbers stay numbers.
-    json substitute(const std::string& text, const std::string& where) {
+    json substitute(const std::string& text, const Place* where) {
         if (scope_.empty()) {
             charge(text.size(), where);
             return text;
@@ -296,7 +341,7 @@ private:
                 if (close < text.size() && text[close] == '}' && close > i + 1) {
                     auto it = scope_.find(text.substr(i + 1, close - i - 1));
                     if (it != scope_.end()) {
-                        out += text_of(it->second);
+                        out += fc::engine::text_of(it->second);
                         if (grown_too_long(out, text)) fail_grown(where);
                         replaced = true;
                         i = close + 1;
@@ -306,7 +351,7 @@ private:
             }
             out += text[i++];
         }
-        if (replaced) {
+        if (replaced && out.size() > text.size()) {
             if (grown_too_long(out, text)) fail_grown(where);
             use_.longest_text = std::max(use_.longest_text, static_cast<long long>(out.size()));
         }
@@ -316,13 +361,13 @@ private:
         try {
             v = Expression(out.substr(1), scope_).evaluate();
         } catch (const std::runtime_error& e) {
-            fail(where, "the sum \"" + (out.size() > 80 ? out.substr(0, 80) + "..." : out) + "\": " + e.what());
+            fail(where, "the sum \"" + shown(out) + "\": " + e.what());
         }
         if (v == std::floor(v) && std::fabs(v) < 9.0e15) return static_cast<long long>(v);
         return v;
     }
 
-    void repeat(const json& e, const std::string& where, json& out) {
+    void repeat(const json& e, const Place* where, json& out) {
         auto bad = [&](const std::string& m) { fail(where, "a repeat: " + m); };
         for (auto& [key, _] : e.items())
             if (key != "repeat" && key != "from" && key != "to" && key != "in" && key != "index" && key != "each")
@@ -336,24 +381,21 @@ private:
                 bad("\"index\" must be another name");
             index_var = e["index"].get<std::string>();
         }
-        // Nested repeats name the innermost one, not the whole chain.
-        std::string here = where;
-        if (const auto cut = here.rfind(": the repeat of \""); cut != std::string::npos && here.find(": ", cut + 2) == std::string::npos)
-            here.resize(cut);
-        here += (here.empty() ? "" : ": ") + std::string("the repeat of \"") + var + "\"";
+        const Place here{where, Place::repeat, var};
         // One copy: its names bound while "each" expands.
         long long index = 0;
         auto copy = [&](auto&& bind_row) {
-            step(here);
+            step(&here);
             LocalNames names(scope_);
             bind_row(names);
             if (!index_var.empty()) names.bind(index_var, index);
             ++index;
-            add(e["each"], here, out);
+            add(e["each"], &here, out);
         };
         if (e.contains("in")) {
             if (e.contains("from") || e.contains("to")) bad("give either \"in\" or \"from\" and \"to\"");
-            json in = expand(e["in"], here + ": \"in\"");
+            const Place at{&here, Place::key, "in"};
+            json in = expand(e["in"], &at);
             const char* what = "\"in\" must be a list of whole numbers or of rows of named values";
             if (!in.is_array()) bad(what);
             if (static_cast<long long>(in.size()) > max_repeat_values) bad("more than " + std::to_string(max_repeat_values) + " values");
@@ -370,8 +412,9 @@ private:
                     for (auto& [name, value] : v.items()) names.bind(name, std::move(value));
                 });
         } else {
-            const json from = e.contains("from") ? expand(e["from"], here + ": \"from\"") : json();
-            const json to = e.contains("to") ? expand(e["to"], here + ": \"to\"") : json();
+            const Place at_from{&here, Place::key, "from"}, at_to{&here, Place::key, "to"};
+            const json from = e.contains("from") ? expand(e["from"], &at_from) : json();
+            const json to = e.contains("to") ? expand(e["to"], &at_to) : json();
             // Within an int, so that neither the count nor the loop can overflow.
             if (!fits_int(from) || !fits_int(to)) bad("\"from\" and \"to\" must be whole numbers from -2147483648 to 2147483647");
             long long a = from.get<long long>(), b = to.get<long long>();
@@ -380,7 +423,7 @@ private:
         }
     }
 
-    void include(const json& e, const std::string& where, json& out) {
+    void include(const json& e, const Place* where, json& out) {
         auto bad = [&](const std::string& m) { fail(where, "an include: " + m); };
         for (auto& [key, _] : e.items())
             if (key != "include" && key != "with") bad("unknown key \"" + key + "\"");
@@ -393,9 +436,11 @@ private:
         std::vector<std::pair<std::string, json>> values;
         if (e.contains("with")) {
             if (!e["with"].is_object()) bad("\"with\" must map names to values");
+            const Place here{where, Place::include, path}, with{&here, Place::key, "with"};
             for (auto& [name, v] : e["with"].items()) {
                 if (!is_name(name)) bad("\"with\": \"" + name + "\" is not a name");
-                json value = expand(v, where + (where.empty() ? "" : ": ") + "the include of \"" + path + "\": \"with\": \"" + name + "\"");
+                const Place at{&with, Place::key, name};
+                json value = expand(v, &at);
                 if (!value.is_string() && !value.is_number()) bad("\"with\": \"" + name + "\" must be a text or a number");
                 values.emplace_back(name, std::move(value));
             }
@@ -405,27 +450,25 @@ private:
         for (auto& [name, value] : values) names.bind(name, std::move(value));
         const std::string origin = path + ", included from " + files_.back();
         files_.push_back(path);
-        if (doc.is_discarded()) fail("", "malformed JSON");
-        if (!doc.is_object()) fail("", "the file must hold a JSON object");
+        if (doc.is_discarded()) fail(nullptr, "malformed JSON");
+        if (!doc.is_object()) fail(nullptr, "the file must hold a JSON object");
         for (auto& [key, v] : doc.items()) {
-            if (key != "objects" && key != "templates") fail("", "unknown key \"" + key + "\"");
-            if (!v.is_array()) fail("", "\"" + key + "\" must be a list");
+            if (key != "objects" && key != "templates") fail(nullptr, "unknown key \"" + key + "\"");
+            if (!v.is_array()) fail(nullptr, "\"" + key + "\" must be a list");
         }
-        if (doc.contains("objects"))
-            for (auto& o : expand(doc["objects"], "objects")) {
+        for (const char* key : {"objects", "templates"}) {
+            if (!doc.contains(key)) continue;
+            const Place top{nullptr, Place::top, key};
+            for (auto& o : expand(doc[key], &top)) {
                 if (o.is_object()) o["__origin"] = origin;
-                push(out, std::move(o), where);
+                push(key == std::string_view("objects") ? out : extra_templates_, std::move(o), where);
             }
-        if (doc.contains("templates"))
-            for (auto& t : expand(doc["templates"], "templates")) {
-                if (t.is_object()) t["__origin"] = origin;
-                push(extra_templates_, std::move(t), where);
-            }
+        }
         files_.pop_back();
     }
 
     // A part is read and parsed once, however often it is included.
-    const json& part(const std::string& path, const std::string& where) {
+    const json& part(const std::string& path, const Place* where) {
         auto it = parts_.find(path);
         if (it != parts_.end()) return it->second;
         std::string text;
@@ -439,7 +482,7 @@ private:
     }
 
     // Included pieces live in the scene folder: no way out of it, whatever a file says.
-    void check_path(const std::string& path, const std::string& where) const {
+    void check_path(const std::string& path, const Place* where) const {
         auto bad = [&] { fail(where, "an include: \"" + path + "\" must be a relative path inside the scene folder"); };
         if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos ||
             path.find(':') != std::string::npos)

@@ -53,7 +53,7 @@ struct ComposeUse {
     int depth = 0;
     long long entries = 0;
     long long steps = 0;
-    long long longest_text = 0;  // of those whose names were replaced
+    long long longest_text = 0;  // of those that grew as their names were replaced
     long long bytes = 0;
 };
 
