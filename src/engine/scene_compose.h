@@ -28,8 +28,8 @@
 //   - one repeat makes at most 10,000 copies, and the whole scene at most 200,000 list entries;
 //   - at most 1,000,000 steps of expansion in all: every value visited, every copy a repeat
 //     makes (also one that makes nothing), every include (also of an empty part);
-//   - a text whose names are replaced grows to at most 64 KiB, and the texts and keys made, with
-//     the included files read, come to at most 16 MiB in all.
+//   - a text that grows as its names are replaced reaches at most 64 KiB, and the texts and keys
+//     made, with the included files read, come to at most 16 MiB in all.
 // The largest shipped scene uses 17 levels, 2,233 entries, 4,451 steps, a 17-byte text and 41 KB
 // (tests/scene_compose_test.cpp keeps every one under half of each limit).
 #include <functional>

@@ -214,7 +214,8 @@ SceneData parse_scene(const std::string& name, const std::string& file, const st
                       const SpriteCatalogue& sprites, const IncludeReader& read, const AssetReader* sounds) {
     if (read) return Parser(file, registry, sprites, read, sounds).parse(name, text);
     // Without a reader, included pieces are looked for beside the file, as in an assets folder.
-    const FolderAssets folder(fs::path(file).parent_path());
+    const fs::path beside_file = fs::path(file).parent_path();
+    const FolderAssets folder(beside_file.empty() ? fs::path(".") : beside_file);
     IncludeReader beside = [&folder](const std::string& relative) {
         auto bytes = folder.read(relative);
         if (!bytes) throw SceneError(folder.where(relative) + ": cannot be read");
