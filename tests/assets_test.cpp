@@ -68,6 +68,36 @@ TEST(FolderAssets, ReadsTheRegularFilesInsideItAndNothingElse) {
     EXPECT_EQ(assets.where("b.svg"), (dir / "art" / "b.svg").string());
 }
 
+// Links are followed only as far as the folder goes: out of it is refused like "../", inside
+// it (and a folder that is itself reached through a link) reads as before.
+TEST(FolderAssets, LinksThatLeaveTheFolderAreRefused) {
+    namespace fs = std::filesystem;
+    test::TestFolder dir("links");
+    fs::create_directories(dir / "real" / "art");
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "real" / "art" / "a.svg") << "<svg/>";
+    std::ofstream(dir / "elsewhere" / "secret.svg") << "secret";
+    fs::create_symlink(dir / "elsewhere" / "secret.svg", dir / "real" / "art" / "out.svg");
+    fs::create_symlink("../../elsewhere/secret.svg", dir / "real" / "art" / "up.svg");
+    fs::create_symlink(dir / "elsewhere", dir / "real" / "away");
+    fs::create_symlink("a.svg", dir / "real" / "art" / "same.svg");
+    fs::create_symlink(dir / "real" / "art", dir / "real" / "pictures");
+    fs::create_symlink(dir / "real", dir / "linked");
+    for (const fs::path& root : {dir / "real", dir / "linked"}) {
+        const FolderAssets assets(root);
+        for (const char* path : {"art/out.svg", "art/up.svg", "away/secret.svg"}) {
+            EXPECT_EQ(assets.read(path), std::nullopt) << root << " " << path;
+            EXPECT_FALSE(assets.is_file(path)) << root << " " << path;
+        }
+        EXPECT_EQ(assets.read("art/a.svg"), "<svg/>") << root;
+        EXPECT_EQ(assets.read("art/same.svg"), "<svg/>") << root;
+        EXPECT_EQ(assets.read("pictures/a.svg"), "<svg/>") << root;
+        EXPECT_TRUE(assets.is_file("art/same.svg")) << root;
+        EXPECT_EQ(assets.list("art"), (std::vector<std::string>{"a.svg", "same.svg"})) << root;
+        EXPECT_EQ(assets.list("away"), std::vector<std::string>{}) << root;
+    }
+}
+
 TEST(PackageAssets, ScenesPicturesAndIncludedPiecesLoadFromAnyReader) {
     PackageAssets package;
     package.files["art/star.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120px" height="80"></svg>)";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -139,6 +140,105 @@ TEST_F(ComposeTest, RepeatsMultiplyButStayBounded) {
             R"({"objects": [{"repeat": "a", "from": 1, "to": 9999, "each": {"repeat": "b", "from": 1, "to": 9999, "each": {"name": "X{a}_{b}"}}}]})")
             .find("expands to more than"),
         std::string::npos);
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Each repeat in the one before: `levels` of them around `inside`.
+std::string nested_repeats(int levels, const std::string& inside) {
+    std::string open, close;
+    for (int k = 0; k < levels; ++k) {
+        open += R"({"repeat": "a)" + std::to_string(k) + R"(", "in": [1], "each": )";
+        close += "}";
+    }
+    return R"({"objects": [)" + open + inside + close + "]}";
+}
+
+// Files made to crash, stall or fill the memory by composition alone: each is refused at once,
+// naming the file, the files that included it and the entry.
+TEST_F(ComposeTest, HostileCompositionIsRefusedWithinTheNamedLimits) {
+    const std::string ten_thousand = R"("from": 1, "to": 10000)";
+    files["parts/empty.json"] = R"({"objects": []})";
+    for (int k = 1; k <= 8; ++k)
+        files["parts/g" + std::to_string(k) + ".json"] = k < 8 ? R"({"objects": [{"include": "parts/g)" + std::to_string(k + 1) +
+                                                                     R"(.json", "with": {"s": ")" + repeated("{s}", 10) + R"("}}]})"
+                                                               : R"({"objects": [{"name": "{s}"}]})";
+    const std::string hundred = std::string(100, 'x');
+    std::string grow_rows = R"({"name": "{s}"})";
+    for (int k = 9; k >= 1; --k)
+        grow_rows =
+            R"({"repeat": "r)" + std::to_string(k) + R"(", "in": [{"s": ")" + repeated("{s}", 10) + R"("}], "each": )" + grow_rows + "}";
+    std::string wide = R"({"objects": [{"name": ")" + std::string(1000000, 'N') + R"(")";
+    for (int k = 0; k < 100000; ++k) wide += R"(, "k)" + std::to_string(k) + R"(": 1)";
+    wide += "}]}";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        // A long name is not copied for every member of its object (100,000 of 1 MB stalled).
+        {wide, "NNN\": field \"k0\": unknown key"},
+        // Nested repeats count toward the nesting limit (2,000 of them overflowed the stack).
+        {nested_repeats(2000, R"({"name": "X"})"), "S.json: objects: the repeat of \"a253\": \"in\": nested more than 256 levels deep"},
+        // Copies that make nothing and includes of empty parts still count as steps.
+        {R"({"objects": [{"repeat": "a", )" + ten_thousand + R"(, "each": {"repeat": "b", )" + ten_thousand +
+             R"(, "each": {"repeat": "c", "in": [], "each": {"name": "X"}}}}]})",
+         "S.json: objects: the repeat of \"c\": \"in\": takes more than 1000000 steps to expand"},
+        {R"({"objects": [{"repeat": "a", )" + ten_thousand + R"(, "each": {"repeat": "b", )" + ten_thousand +
+             R"(, "each": {"repeat": "c", )" + ten_thousand + R"(, "each": {"repeat": "d", "in": [], "each": {"name": "X"}}}}}]})",
+         "takes more than 1000000 steps to expand"},
+        {R"({"objects": [{"repeat": "a", )" + ten_thousand + R"(, "each": {"repeat": "b", )" + ten_thousand +
+             R"(, "each": {"include": "parts/empty.json"}}}]})",
+         "S.json: objects: the repeat of \"b\": takes more than 1000000 steps to expand"},
+        // A 100-byte text grown tenfold level by level, through rows and through "with" values.
+        {R"({"objects": [{"repeat": "r0", "in": [{"s": ")" + hundred + R"("}], "each": )" + grow_rows + "}]}",
+         "S.json: objects: the repeat of \"r3\": \"in\": \"s\": a text grows to more than 65536 bytes as its names are replaced"},
+        {R"({"objects": [{"include": "parts/g1.json", "with": {"s": ")" + hundred + R"("}}]})",
+         "parts/g3.json, included from parts/g2.json, included from parts/g1.json, included from S.json: objects: the include of "
+         "\"parts/g4.json\": \"with\": \"s\": a text grows to more than 65536 bytes"},
+        // Texts under the limit of one, but many: 10,000 copies of 10 KiB.
+        {R"({"objects": [{"repeat": "r", "in": [{"s": ")" + std::string(10240, 'x') + R"("}], "each": {"repeat": "n", )" + ten_thousand +
+             R"(, "each": {"name": "X", "tag": "{s}{n}"}}}]})",
+         "S.json: object \"X\": \"tag\": expands to more than 16777216 bytes of text"},
+    };
+    for (auto& [text, expected] : cases) {
+        const std::string error = error_of(text);
+        EXPECT_NE(error.find(expected), std::string::npos) << error.substr(0, 300) << "\n  wanted: " << expected;
+    }
+}
+
+// What is only long, not hostile, still loads: a million signs, a million braces.
+TEST_F(ComposeTest, LongTextsLoadWithoutRecursionOrRescanning) {
+    const std::string each = R"(, "tag": ")" + std::string(1000000, '{') + R"(n}"})";
+    auto scene = parse(R"({"objects": [{"repeat": "n", "in": [7], "each": {"name": "A", "position": ["=)" + std::string(1000000, '-') +
+                       R"(n", "=-)" + std::string(999999, '-') + R"(n"])" + each + "}]}");
+    ASSERT_EQ(scene.objects.size(), 1u);
+    EXPECT_EQ(scene.objects[0].position.x, 7.0f);
+    EXPECT_EQ(scene.objects[0].position.y, 7.0f);
+    EXPECT_EQ(scene.objects[0].tag, std::string(999999, '{') + "7");
+}
+
+// The limits are far above what the game's own scenes use: a scene that grows past half of
+// one is a sign to look at the scene, or at the limit, before players meet a refusal.
+TEST(ComposeLimits, ShippedScenesUseLessThanHalfOfEach) {
+    namespace lim = engine::compose_limits;
+    const engine::FolderAssets assets(FROSTCUP_ASSETS_DIR);
+    const engine::IncludeReader read = [&](const std::string& path) { return assets.read("scenes/" + path).value(); };
+    int files = 0;
+    for (auto& file : assets.list("scenes")) {
+        if (file == "build.json") continue;
+        engine::ComposeUse use;
+        engine::compose_scene(nlohmann::json::parse(assets.read("scenes/" + file).value()), file, read, &use);
+        ++files;
+        std::cout << file << ": depth " << use.depth << ", entries " << use.entries << ", steps " << use.steps << ", longest text "
+                  << use.longest_text << ", bytes " << use.bytes << "\n";
+        EXPECT_LT(use.depth, lim::max_depth / 2) << file;
+        EXPECT_LT(use.entries, lim::max_entries / 2) << file;
+        EXPECT_LT(use.steps, lim::max_steps / 2) << file;
+        EXPECT_LT(use.longest_text, lim::max_text_bytes / 2) << file;
+        EXPECT_LT(use.bytes, lim::max_bytes / 2) << file;
+    }
+    EXPECT_GE(files, 7);
 }
 
 // The scenes as they were written out by hand, and as first written with composition: both

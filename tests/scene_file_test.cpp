@@ -143,6 +143,21 @@ TEST_F(SceneFileTest, EveryShippedSceneFileLoadsAndTheBuildListIsInPlayOrder) {
     for (int i = 0; i < scenes.count(); ++i) EXPECT_EQ(scenes.scene(i).name, order[static_cast<std::size_t>(i)]);
 }
 
+std::string many_entries(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += std::string(i ? ", " : "") + R"({"name": "S)" + std::to_string(i) + R"(", "file": "x.json"})";
+    return list;
+}
+
+TEST_F(SceneFileTest, ABuildListUpToItsLimitLoads) {
+    test::TestFolder dir("scenes");
+    std::ofstream(dir / "build.json") << "[" + many_entries(engine::max_build_scenes) + "]";
+    std::ofstream(dir / "x.json") << R"({"objects": [{"name": "A"}]})";
+    engine::SceneCatalogue scenes(w.registry, w.sprites);
+    scenes.load_folder(dir.path());
+    EXPECT_EQ(scenes.count(), engine::max_build_scenes);
+}
+
 TEST_F(SceneFileTest, BadBuildListsAreRefusedNamingTheEntry) {
     test::TestFolder dir("scenes");
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -151,6 +166,13 @@ TEST_F(SceneFileTest, BadBuildListsAreRefusedNamingTheEntry) {
         {R"([{"name": "Splash", "file": "splash.json"}, {"name": "Menu", "file": ""}])", "entry 2 (\"Menu\"): \"file\" is empty"},
         {R"([{"name": "X", "file": "x.json\u0000.txt"}])", "entry 1 (\"X\"): \"file\" must be a plain file name"},
         {R"([{"name": "X"}])", "build.json: entry 1: needs a \"name\" and a \"file\""},
+        // The refusal names the path it refuses.
+        {R"([{"name": "Splash", "file": "splash.json"}, {"name": "Up", "file": "../Scene1.json"}])",
+         "entry 2 (\"Up\"): \"file\" must be a plain file name in " + dir.path().string() + ", not \"../Scene1.json\""},
+        {R"([{"name": "X", "file": "/etc/passwd"}])", "must be a plain file name in " + dir.path().string() + ", not \"/etc/passwd\""},
+        {R"([{"name": "X", "file": "x.json\u0000.txt"}])", "not \"x.json\\u0000.txt\""},
+        // Every scene of the list is read before the game starts, so the list has a limit.
+        {"[" + many_entries(engine::max_build_scenes + 1) + "]", "build.json: the build list names 101 scenes; at most 100 are loaded"},
     };
     for (auto& [list, expected] : cases) {
         std::ofstream(dir / "build.json") << list;

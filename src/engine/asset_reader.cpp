@@ -20,12 +20,34 @@ bool is_asset_path(std::string_view path) {
     return true;
 }
 
-std::optional<std::string> FolderAssets::read(const std::string& path) const {
+namespace {
+
+bool inside(const fs::path& real, const fs::path& real_root) {
+    const std::string& r = real_root.native();
+    if (r == "/") return true;
+    return real.native().size() > r.size() && real.native().compare(0, r.size(), r) == 0 && real.native()[r.size()] == '/';
+}
+
+}  // namespace
+
+// NOTE: links are resolved before anything is read, so a link inside the folder that points out
+// of it is refused like "../": a scene file could otherwise read any file the user can. The
+// folder itself may be reached through links (a build's assets linked to the sources).
+std::optional<fs::path> FolderAssets::resolve(const std::string& path) const {
     if (!is_asset_path(path)) return std::nullopt;
-    const fs::path file = root_ / path;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
+    const fs::path real_root = fs::canonical(root_, ec);
+    if (ec) return std::nullopt;
+    fs::path real = fs::canonical(root_ / path, ec);
+    if (ec || !inside(real, real_root)) return std::nullopt;
+    return real;
+}
+
+std::optional<std::string> FolderAssets::read(const std::string& path) const {
+    const auto file = resolve(path);
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -33,16 +55,19 @@ std::optional<std::string> FolderAssets::read(const std::string& path) const {
 }
 
 bool FolderAssets::is_file(const std::string& path) const {
+    const auto file = resolve(path);
     std::error_code ec;
-    return is_asset_path(path) && fs::is_regular_file(root_ / path, ec);
+    return file && fs::is_regular_file(*file, ec);
 }
 
 std::vector<std::string> FolderAssets::list(const std::string& folder) const {
     std::vector<std::string> names;
     if (!folder.empty() && !is_asset_path(folder)) return names;
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(root_ / folder, ec))
-        if (e.is_regular_file(ec)) names.push_back(e.path().filename().string());
+    for (auto& e : fs::directory_iterator(root_ / folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (is_file(folder.empty() ? name : folder + "/" + name)) names.push_back(name);
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

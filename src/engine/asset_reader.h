@@ -26,14 +26,16 @@ bool is_asset_path(std::string_view path);
 class FolderAssets : public AssetReader {
 public:
     explicit FolderAssets(std::filesystem::path root) : root_(std::move(root)) {}
-    // NOTE: only regular files are read, so a FIFO under the folder cannot hang the game.
+    // NOTE: only regular files are read, so a FIFO under the folder cannot hang the game; and
+    // only those that are inside the folder once links are followed.
     std::optional<std::string> read(const std::string& path) const override;
-    std::vector<std::string> list(const std::string& folder) const override;
+    std::vector<std::string> list(const std::string& folder) const override;  // the files read() would read
     std::string where(const std::string& path) const override { return (path.empty() ? root_ : root_ / path).string(); }
     bool is_file(const std::string& path) const override;
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    std::optional<std::filesystem::path> resolve(const std::string& path) const;  // the real file, when inside
     std::filesystem::path root_;
 };
 

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/field_kinds.h"
 #include "engine/json_numbers.h"
@@ -212,20 +210,17 @@ int SceneData::template_index(const std::string& n) const {
     return -1;
 }
 
-static std::string read_text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string() + ": cannot be read");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text, const Registry& registry,
                       const SpriteCatalogue& sprites, const IncludeReader& read, const AssetReader* sounds) {
     if (read) return Parser(file, registry, sprites, read, sounds).parse(name, text);
-    // Without a reader, included pieces are looked for beside the file.
-    const fs::path folder = fs::path(file).parent_path();
-    IncludeReader beside = [folder](const std::string& relative) { return read_text(folder / relative); };
+    // Without a reader, included pieces are looked for beside the file, as in an assets folder.
+    const fs::path beside_file = fs::path(file).parent_path();
+    const FolderAssets folder(beside_file.empty() ? fs::path(".") : beside_file);
+    IncludeReader beside = [&folder](const std::string& relative) {
+        auto bytes = folder.read(relative);
+        if (!bytes) throw SceneError(folder.where(relative) + ": cannot be read");
+        return std::move(*bytes);
+    };
     return Parser(file, registry, sprites, beside, sounds).parse(name, text);
 }
 
@@ -260,6 +255,10 @@ void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, 
     json list = json::parse(read("build.json"), nullptr, false);
     if (list.is_discarded() || !list.is_array()) throw SceneError(list_file + ": must be a list of {\"name\", \"file\"}");
     if (list.empty()) throw SceneError(list_file + ": the build list is empty; it must name the splash scene first");
+    // Every scene is read and checked before the game starts, so the list's length is the start's.
+    if (list.size() > static_cast<std::size_t>(max_build_scenes))
+        throw SceneError(list_file + ": the build list names " + std::to_string(list.size()) + " scenes; at most " +
+                         std::to_string(max_build_scenes) + " are loaded");
     int number = 0;
     for (auto& entry : list) {
         const std::string at = list_file + ": entry " + std::to_string(++number);
@@ -274,7 +273,8 @@ void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, 
         // Scene files are named by the build list, so keep them inside the scene folder.
         if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
             file.find('\0') != std::string::npos)
-            throw SceneError(named + " must be a plain file name in " + assets.where(folder));
+            throw SceneError(named + " must be a plain file name in " + assets.where(folder) + ", not " +
+                             json(file).dump(-1, ' ', false, json::error_handler_t::replace));
         add(name, assets.where(in_folder(file)), read(file), read);
     }
 }

@@ -73,7 +73,9 @@ struct SceneData {
 SceneData parse_scene(const std::string& name, const std::string& file, const std::string& text, const Registry& registry,
                       const SpriteCatalogue& sprites, const IncludeReader& read = {}, const AssetReader* sounds = nullptr);
 
-// The build list: scene names in build order, each with its parsed file.
+// The build list: scene names in build order, each with its parsed file; at most this many.
+inline constexpr int max_build_scenes = 100;
+
 class SceneCatalogue {
 public:
     SceneCatalogue(const Registry& registry, SpriteCatalogue& sprites) : registry_(registry), sprites_(sprites) {}

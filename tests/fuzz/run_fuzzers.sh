@@ -14,14 +14,21 @@ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUI
   -DFROSTCUP_SANITIZE=ON -DFROSTCUP_FUZZ=ON -DBUILD_TESTING=OFF -DFROSTCUP_BENCH=OFF > "$BUILD.configure.log" 2>&1 ||
   { cat "$BUILD.configure.log"; exit 1; }
 # NOTE: two jobs, since this runs beside the other tests on machines with few cores.
-cmake --build "$BUILD" -j 2 --target scene_file_fuzz settings_fuzz script_fuzz
+cmake --build "$BUILD" -j 2 --target scene_file_fuzz compose_fuzz settings_fuzz script_fuzz
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 failed=0
-for target in scene_file settings script; do
+# Each target with the memory (MB) and the time for one input (s) it may use. Composition alone
+# is held to half the memory of the others: its worst refused file takes about 110 MB without the
+# sanitizers, and the address sanitizer adds its margins and 256 MB of freed memory held back, so
+# a file that grows without end (1 GB in 2 s before composition had its limits) is a finding.
+# Composition's longest refusals take 3 s under the sanitizers, so the two targets that compose
+# have more time (a stall took 70 s or more).
+for entry in scene_file:2048:30 compose:1024:30 settings:2048:10 script:2048:10; do
+  IFS=: read -r target rss_mb timeout <<< "$entry"
   work=$BUILD/work/$target
   mkdir -p "$work/corpus"
   # New inputs go to the work corpus; the seeds in the repository stay as they are.
-  if (cd "$work" && "$BUILD/tests/fuzz/${target}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+  if (cd "$work" && "$BUILD/tests/fuzz/${target}_fuzz" -max_total_time="$SECONDS_EACH" -timeout="$timeout" -rss_limit_mb="$rss_mb" \
         -print_final_stats=1 corpus "$SOURCE/tests/fuzz/corpus/$target" > log.txt 2>&1); then
     echo "passed: $target ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/log.txt" | grep -o '[0-9]*$') inputs in $SECONDS_EACH s)"
   else

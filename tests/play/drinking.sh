@@ -159,7 +159,7 @@ SCRIPT
 # A glass already squashed to -300 in y before the first drink keeps the controls out.
 STAGE=$WORK/assets
 mkdir -p "$STAGE"
-ln -s "$(cd "$ASSETS" && pwd)"/{art,sound,font} "$STAGE/"
+cp -r "$ASSETS"/{art,sound,font} "$STAGE/"  # copied: a link out of the assets folder is not followed
 cp -r "$ASSETS/scenes" "$STAGE/"
 python3 - "$STAGE/scenes/Scene5.json" <<'PY'
 import sys

@@ -101,7 +101,7 @@ echo "passed: monkey_over_the_game ($(head -1 monkey.out))"
 # the script replays the same error line.
 STAGE=$WORK/assets
 mkdir -p "$STAGE/scenes/parts"
-ln -s "$(cd "$ASSETS" && pwd)"/{art,sound,font} "$STAGE/"
+cp -r "$ASSETS"/{art,sound,font} "$STAGE/"  # copied: a link out of the assets folder is not followed
 cp "$ASSETS/scenes/parts/camera.json" "$STAGE/scenes/parts/"
 echo '[{"name": "Broken", "file": "broken.json"}]' > "$STAGE/scenes/build.json"
 cat > "$STAGE/scenes/broken.json" <<'JSON'

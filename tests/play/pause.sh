@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.bash"
 # A scene with nothing but the panel, in a build list of its own, on the game's pictures.
 STAGE=$WORK/assets
 mkdir -p "$STAGE/scenes/parts"
-ln -s "$(cd "$ASSETS" && pwd)"/{art,sound,font} "$STAGE/"
+cp -r "$ASSETS"/{art,sound,font} "$STAGE/"  # copied: a link out of the assets folder is not followed
 cp "$ASSETS/scenes/parts/pause_panel.json" "$ASSETS/scenes/parts/camera.json" "$STAGE/scenes/parts/"
 cat > "$STAGE/scenes/build.json" <<'JSON'
 [{"name": "Zero", "file": "plain.json"}, {"name": "Main_Menu", "file": "plain.json"}, {"name": "Plain", "file": "plain.json"}]
