@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/sprite.h"
 #include "ui/button_lock.h"
+#include "ui/rate_us.h"
 
 namespace fc {
 
@@ -73,8 +74,7 @@ void MainMenuButton::ExitApplication() { app::quit(); }
 void MainMenuButton::PrivacyPolicy() { app::open_address(AdsIds::PrivacyPolicy); }
 
 void MainMenuButton::GoingToStore() {
-    settings::write_int("RateUs", 1);
-    app::open_address(AdsIds::store_page(app::package_identifier()));
+    app::open_address(AdsIds::store_page(app::package_identifier()), RateUs::mark_rated);
 }
 
 void MainMenuButton::MoreGames() { app::open_address(AdsIds::moreGames); }
