@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/input_system.h"
+#include "engine/parental_gate.h"
 #include "engine/scene_file.h"
 #include "engine/world.h"
 #include "platform/physics.h"
@@ -113,6 +114,12 @@ void Monkey::watch(bool way_on, MonkeyResult& result) {
     for (std::size_t i = log_seen_; i < lines.size(); ++i)
         if (lines[i].level == engine::LogLevel::error) add(result, "error", lines[i].text);
     log_seen_ = lines.size();
+
+    if (const auto* gate = world.system<engine::ParentalGate>()) {
+        if (gate->openings() < gate_opened_) gate_opened_ = gate_passed_ = 0;  // a fresh world counts anew
+        result.gate_openings += gate->openings() - std::exchange(gate_opened_, gate->openings());
+        result.gate_passes += gate->passes() - std::exchange(gate_passed_, gate->passes());
+    }
 
     const std::uint64_t now = world.frame_count();
     const double fps = 1.0 / host_.frame_seconds();

@@ -48,8 +48,9 @@ SceneData ParentalGate::read_board(const AssetReader& assets, const Registry& re
         return std::move(*text);
     };
     const std::string folder = "scenes/";
-    SceneData board = parse_scene("parental gate", assets.where(kBoardFile), read(kBoardFile), registry, sprites,
-                                  [&](const std::string& relative) { return read(folder + relative); }, &assets);
+    SceneData board = parse_scene(
+        "parental gate", assets.where(kBoardFile), read(kBoardFile), registry, sprites,
+        [&](const std::string& relative) { return read(folder + relative); }, &assets);
     const auto& root = board.objects;
     const bool has_board = !root.empty() && std::any_of(root[0].components.begin(), root[0].components.end(),
                                                         [](const ComponentData& c) { return c.type->name == "ParentalGate"; });

@@ -29,9 +29,9 @@ struct SceneData;
 // The component on the gate's root object: what its board shows, and where its keys send.
 class GateBoard : public Component {
 public:
-    ObjectRef question;               // a Text
-    List<ObjectRef> slots;            // one Text a digit of the answer
-    ObjectRef wait_sign;              // shown during the wait after a wrong answer
+    ObjectRef question;     // a Text
+    List<ObjectRef> slots;  // one Text a digit of the answer
+    ObjectRef wait_sign;    // shown during the wait after a wrong answer
     void Digit(int digit);
     void Erase();
     void Close();
@@ -58,10 +58,10 @@ public:
     // Opens the gate for `address`, or the address at once when the gate is off. `before` runs
     // just before the address goes to the device, and never when it is refused.
     void request(std::string address, std::function<void()> before = {});
-    void digit(int d);                  // 0..9, from the pad
-    void erase();                       // takes back the last digit
-    void close(std::string_view why);   // refuses the waiting address and takes the gate down
-    nlohmann::json state() const;       // {open, question, right: the answer's digits, typed, waiting}
+    void digit(int d);                           // 0..9, from the pad
+    void erase();                                // takes back the last digit
+    void close(std::string_view why);            // refuses the waiting address and takes the gate down
+    nlohmann::json state() const;                // {open, question, right: the answer's digits, typed, waiting}
     long openings() const { return openings_; }  // gates raised in this world
     long passes() const { return passes_; }      // of them, answered right
 

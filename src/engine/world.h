@@ -126,8 +126,7 @@ private:
     void collect_components(Object& o, std::vector<std::uint64_t>& out) const;  // active or not
     void collect_active_components(Object& o, std::vector<std::uint64_t>& out) const;
     void raise_activation(Object& o, bool on);
-    void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made,
-                       bool layer = false);
+    void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made, bool layer = false);
     void raise_created(const std::vector<Object*>& made);
     void detach(Object& object);
 

@@ -7,8 +7,7 @@
 
 namespace fc::engine {
 
-void World::build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made,
-                          bool layer) {
+void World::build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made, bool layer) {
     const auto& list = template_index < 0 ? scene.objects : scene.templates[static_cast<std::size_t>(template_index)].objects;
     std::unordered_map<std::string, ObjectId> local_names;
     const std::size_t first = made.size();

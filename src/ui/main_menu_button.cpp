@@ -73,9 +73,7 @@ void MainMenuButton::EnableAllButons() { set_buttons_pressable(Buttons, true); }
 void MainMenuButton::ExitApplication() { app::quit(); }
 void MainMenuButton::PrivacyPolicy() { app::open_address(AdsIds::PrivacyPolicy); }
 
-void MainMenuButton::GoingToStore() {
-    app::open_address(AdsIds::store_page(app::package_identifier()), RateUs::mark_rated);
-}
+void MainMenuButton::GoingToStore() { app::open_address(AdsIds::store_page(app::package_identifier()), RateUs::mark_rated); }
 
 void MainMenuButton::MoreGames() { app::open_address(AdsIds::moreGames); }
 

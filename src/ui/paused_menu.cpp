@@ -100,9 +100,7 @@ void Paused_Menu::Restart_Fun() { leave("Reload the Current Scene ", "myrestartB
 
 void Paused_Menu::myrestartBtn() { load_scene(current_scene_index()); }
 
-void Paused_Menu::GoingToStore() {
-    app::open_address(AdsIds::appId, RateUs::mark_rated);
-}
+void Paused_Menu::GoingToStore() { app::open_address(AdsIds::appId, RateUs::mark_rated); }
 
 void Paused_Menu::More_Page() { call_later("gotomorepage", 0.5f); }
 void Paused_Menu::gotomorepage() { app::open_address(AdsIds::moreGames); }

@@ -25,8 +25,6 @@ void RateUs::mark_rated() { settings::write_int("RateUs", 1); }
 
 void RateUs::HideAllPanel() { oth->set_active(false); }
 
-void RateUs::GoingToStore() {
-    app::open_address(AdsIds::appId, mark_rated);
-}
+void RateUs::GoingToStore() { app::open_address(AdsIds::appId, mark_rated); }
 
 }  // namespace fc

@@ -39,9 +39,9 @@ def gate_grownup():
     body = [circle(100, 100, 90, YELLOW), highlight(100, 40, 50, 10, 0.45)]
     # The grown-up: head and a tall rounded body; the child: the same, small.
     body += [circle(78, 52, 17, OUTLINE, stroke=None),
-             path(rounded_poly([(58, 76), (98, 76), (102, 150), (54, 150)], 12), OUTLINE, stroke=None),
+             path(rounded_poly([(60, 74), (96, 74), (110, 152), (46, 152)], 14), OUTLINE, stroke=None),
              circle(132, 92, 12, OUTLINE, stroke=None),
-             path(rounded_poly([(118, 108), (146, 108), (148, 150), (116, 150)], 9), OUTLINE, stroke=None),
+             path(rounded_poly([(121, 106), (143, 106), (152, 152), (112, 152)], 9), OUTLINE, stroke=None),
              path("M96 104 L122 118", None, stroke=OUTLINE, sw=10, cap="round")]
     shackle = "M132 150 L132 140 A14 14 0 0 1 160 140 L160 150"
     body += [path(shackle, None, stroke=OUTLINE, sw=16, cap="round"),
@@ -75,7 +75,7 @@ def gate_slot():
     """A box for one typed digit."""
     W, H = 150, 190
     body = [rect(8, 8, W - 16, H - 16, 30, "#FFFFFF", stroke=BOARD, sw=10),
-            path("M45 %d L105 %d" % (H - 40, H - 40), None, stroke="#C5CAE9", sw=10, cap="round")]
+            path("M45 %d L105 %d" % (H - 30, H - 30), None, stroke="#C5CAE9", sw=8, cap="round")]
     return svg(W, H, body)
 
 
