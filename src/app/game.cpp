@@ -61,8 +61,10 @@ Game::Game(const Options& options, const engine::AssetReader& assets, engine::De
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
     // After the input system, so that the gate sees the back key before the game does.
-    gate_board_ = engine::ParentalGate::read_board(assets, registry_, sprites_);
-    gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, gate_board_, options_.parental_gate && FROSTCUP_PARENTAL_GATE);
+    // A run without the gate needs none of its pictures.
+    const bool gated = options_.parental_gate && FROSTCUP_PARENTAL_GATE;
+    if (gated) gate_board_ = engine::ParentalGate::read_board(assets, registry_, sprites_);
+    gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, gate_board_, gated);
     world_->add_system(gate_.get());
     dump_.add_top_part([g = gate_.get()](nlohmann::json& d) { d["gate"] = g->state(); });
     album_ = std::make_unique<engine::PhotoAlbum>(
