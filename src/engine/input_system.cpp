@@ -30,13 +30,14 @@ bool InputSystem::made_too_early(std::uint32_t made) const {
 }
 
 void InputSystem::scene_shown() {
-    // Queued events belong to the frames before; a press's own release still comes and finds
-    // nothing held.
+    // Held now, it began on the old scene: the new one never sees it held, and its release
+    // finds nothing to end.
     if (held_) touches_.clear();
     held_ = false;
     pressed_ = 0;
     back_held_ = back_pressed_ = back_released_ = false;
 }
+
 void InputSystem::set_touches(std::vector<Touch> touches) { device_touches_ = std::move(touches); }
 
 void InputSystem::object_destroyed(ObjectId id) {
