@@ -90,12 +90,13 @@ SCRIPT
 echo "wrote $out/splash.png $out/main_menu.png $out/hint_hand.png $out/glass_step.png $out/cap_step.png $out/flavour_machine.png $out/filling.png $out/full_glass.png"
 echo "wrote $out/decoration_panel.png $out/decoration.png $out/drinking.png $out/pause_panel.png"
 
-# The grown-ups' gate over the menu, as the more-games button brings it up.
+# The grown-ups' gate over the menu, as the more-games button brings it up, a first digit typed.
 cat > "$work/gate.script" <<SCRIPT
 wait 4.2
 tap More
 wait 1.4
 expect gate.open true
+tap Gate_Key_2
 screenshot $out/parental_gate.png
 SCRIPT
 ./build/frostcup --headless --settings "$work/gate_settings.json" --script "$work/gate.script"

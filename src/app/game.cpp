@@ -56,6 +56,9 @@ Game::Game(const Options& options, const engine::AssetReader& assets, engine::De
     services_.set_package_identifier(build::package_identifier);
     settings_ = std::make_unique<engine::SettingsStore>(settings_file(options_), services_.log());
     services_.set_settings(*settings_);
+    // The gate's board is scene data, read and checked once like the scenes; a run without the
+    // gate needs none of its pictures.
+    if (options_.parental_gate && FROSTCUP_PARENTAL_GATE) gate_board_ = engine::ParentalGate::read_board(assets, registry_, sprites_);
     build_world();
 }
 
@@ -76,7 +79,8 @@ void Game::build_world() {
     dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
     engine::add_presentation_parts(dump_, systems_->audio);
     // After the input system, so that the gate sees the back key before the game does.
-    gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, sprites_, options_.parental_gate && FROSTCUP_PARENTAL_GATE);
+    const bool gated = options_.parental_gate && FROSTCUP_PARENTAL_GATE;
+    gate_ = std::make_unique<engine::ParentalGate>(*world_, systems_->input, gate_board_, gated);
     world_->add_system(gate_.get());
     dump_.add_top_part([g = gate_.get()](nlohmann::json& d) { d["gate"] = g->state(); });
     album_ = std::make_unique<engine::PhotoAlbum>(

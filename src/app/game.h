@@ -82,6 +82,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::FrameSystems> systems_;
     std::unique_ptr<engine::FrameLoop> loop_;
+    engine::SceneData gate_board_;
     std::unique_ptr<engine::ParentalGate> gate_;
     std::unique_ptr<engine::PhotoAlbum> album_;
     engine::StateDump dump_;

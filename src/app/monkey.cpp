@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/input_system.h"
+#include "engine/parental_gate.h"
 #include "engine/scene_file.h"
 #include "engine/world.h"
 #include "platform/physics.h"
@@ -120,6 +121,12 @@ void Monkey::play_lines(const std::vector<std::string>& lines, MonkeyResult& res
 void Monkey::watch(bool way_on, MonkeyResult& result) {
     engine::World& world = host_.world();
     const std::uint64_t now = frames();
+
+    if (const auto* gate = world.system<engine::ParentalGate>()) {
+        if (gate->openings() < gate_opened_) gate_opened_ = gate_passed_ = 0;  // a fresh world counts anew
+        result.gate_openings += gate->openings() - std::exchange(gate_opened_, gate->openings());
+        result.gate_passes += gate->passes() - std::exchange(gate_passed_, gate->passes());
+    }
     const double fps = 1.0 / host_.frame_seconds();
     if (world.current_name() != scene_) {
         scene_ = world.current_name();

@@ -32,7 +32,8 @@ struct MonkeyResult {
     long quits = 0;
     long objects_low = 0, objects_high = 0;  // live objects seen, after the first scene
     long memory_low_kib = 0, memory_high_kib = 0;
-    long last_finding_event = 0;  // the events up to here replay every finding
+    long gate_openings = 0, gate_passes = 0;  // grown-ups' gates raised, and answered right by random play
+    long last_finding_event = 0;              // the events up to here replay every finding
     std::vector<MonkeyFinding> findings;
 };
 
@@ -79,6 +80,7 @@ private:
     std::string scene_;
     std::uint64_t scene_since_ = 0, way_on_since_ = 0;
     bool reported_no_way_ = false, reported_one_scene_ = false;
+    long gate_opened_ = 0, gate_passed_ = 0;  // the gate's own counts when last looked at
 };
 
 long resident_memory_kib();  // of this process; 0 where it cannot be read

@@ -91,6 +91,8 @@ int run_monkey(Options options) {
         << r.objects_high << ", resident memory " << r.memory_low_kib / 1024 << " to " << r.memory_high_kib / 1024
         << " MiB\nmonkey: scenes entered:";
     for (const auto& [scene, times] : r.visits) out << " " << scene << " " << times;
+    out << "\nmonkey: grown-ups' gate: " << r.gate_openings << " openings, " << r.gate_passes << " passed by random play";
+    if (r.gate_passes > 0) out << " (1 in " << r.gate_openings / r.gate_passes << ")";
     out << "\n";
     if (r.findings.empty()) {
         out << "monkey: no error lines, no stuck scene, no memory growth\n";

@@ -1,6 +1,7 @@
 #pragma once
 // What the scene layer asks of the device it runs on. The defaults are the headless device:
 // a 1920 x 1080 screen, no window, no input of its own, no clock, and addresses only recorded.
+#include <cstdint>
 #include <string>
 
 namespace fc::engine {
@@ -19,6 +20,13 @@ public:
     virtual bool pump(InputSystem& /*input*/) { return true; }  // every waiting event; false once the window was closed
     virtual bool shows_frames() const { return false; }         // whether present() wants a draw list
     virtual void present(const DrawList& /*list*/, bool /*cursor_visible*/) {}
+    // When the frame last presented reached the screen, on the clock the device stamps its input
+    // events with (0: it has none), and whether an older frame stayed up while it was made.
+    struct Shown {
+        std::uint32_t at = 0;
+        bool held = false;
+    };
+    virtual Shown last_shown() const { return {}; }
     virtual float pace(float planned) { return planned; }  // waits out the frame; the real seconds it took
 };
 

@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/parental_gate.h"
 #include "engine/registry.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -24,6 +25,7 @@ void register_engine_components(Registry& r) {
     r.add<UIButton>("UIButton");
     r.add<ParticleEmitter>("ParticleEmitter");
     r.add<AudioSource>("AudioSource");
+    r.add<GateBoard>("ParentalGate");
 }
 
 }  // namespace fc::engine

@@ -14,7 +14,18 @@ float FrameLoop::step(float seconds) {
     world_.frame(seconds);
     if (!open_) return seconds;
     if (device.shows_frames()) show(device);
+    tell_input(device);
     return device.pace(seconds);
+}
+
+void FrameLoop::tell_input(DeviceServices& device) {
+    // A device that shows nothing shows a new scene at the end of the frame that built it.
+    const bool new_scene = world_.load_generation() != shown_load_;
+    shown_load_ = world_.load_generation();
+    if (new_scene) input_.scene_shown();
+    if (!device.shows_frames()) return;
+    const DeviceServices::Shown shown = device.last_shown();
+    if (shown.held || new_scene) input_.screen_caught_up(shown.at);
 }
 
 void FrameLoop::show(DeviceServices& device) {

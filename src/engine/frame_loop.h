@@ -1,7 +1,9 @@
 #pragma once
 // The one frame loop of every run: headless, scripted and in the window. A step is the same
 // everywhere: the device hands over its input, the world runs one frame, the device shows it
-// (a device that shows nothing is not asked for a draw list) and waits out the frame.
+// (a device that shows nothing is not asked for a draw list) and waits out the frame. Input
+// reaches only what was on the screen when it was made: once the screen catches up after a held
+// frame or shows a new scene, what was pressed before is dropped (InputSystem).
 #include <optional>
 
 #include "engine/device.h"
@@ -31,12 +33,14 @@ public:
 
 private:
     void show(DeviceServices& device);
+    void tell_input(DeviceServices& device);
 
     World& world_;
     InputSystem& input_;
     const SpriteCatalogue& sprites_;
     bool open_ = true;
     FrameTimes* times_ = nullptr;
+    unsigned shown_load_ = 0;  // the scene load the screen shows
 };
 
 }  // namespace fc::engine

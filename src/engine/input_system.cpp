@@ -8,14 +8,36 @@
 namespace fc::engine {
 
 void InputSystem::queue(Event e) {
+    // A release is never dropped: it ends its press wherever that began (or finds none to end).
+    const bool ends = e.kind == Event::Up || e.kind == Event::BackUp;
+    if (!ends && made_too_early(e.made)) return;
     if (observer_) observer_(e);
     queue_.push_back(e);
 }
 
-void InputSystem::pointer_down(Vec2 s) { queue({Event::Down, s}); }
-void InputSystem::pointer_move(Vec2 s) { queue({Event::Move, s}); }
-void InputSystem::pointer_up() { queue({Event::Up, pointer_}); }
-void InputSystem::back_key(bool down) { queue({down ? Event::BackDown : Event::BackUp, {}}); }
+void InputSystem::pointer_down(Vec2 s, std::uint32_t made) { queue({Event::Down, s, made}); }
+void InputSystem::pointer_move(Vec2 s, std::uint32_t made) { queue({Event::Move, s, made}); }
+void InputSystem::pointer_up(std::uint32_t made) { queue({Event::Up, pointer_, made}); }
+void InputSystem::back_key(bool down, std::uint32_t made) { queue({down ? Event::BackDown : Event::BackUp, {}, made}); }
+
+void InputSystem::screen_caught_up(std::uint32_t moment) {
+    if (moment) caught_up_ = moment;
+}
+
+bool InputSystem::made_too_early(std::uint32_t made) const {
+    // NOTE: the device's clock wraps after 49 days; the difference does not.
+    return made && caught_up_ && static_cast<std::int32_t>(made - caught_up_) < 0;
+}
+
+void InputSystem::scene_shown() {
+    // Held now, it began on the old scene: the new one never sees it held, and its release
+    // finds nothing to end.
+    if (held_) touches_.clear();
+    held_ = false;
+    pressed_ = 0;
+    back_held_ = back_pressed_ = back_released_ = false;
+}
+
 void InputSystem::set_touches(std::vector<Touch> touches) { device_touches_ = std::move(touches); }
 
 void InputSystem::object_destroyed(ObjectId id) {

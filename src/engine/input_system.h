@@ -1,5 +1,6 @@
 #pragma once
 // Pointer, touches and the back key: raw events from the device, applied in step 2 of a frame.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,18 +16,27 @@ public:
     struct Event {
         enum Kind { Down, Move, Up, BackDown, BackUp } kind;
         Vec2 at;
+        std::uint32_t made = 0;  // on the device's input clock (milliseconds); 0: made just now
     };
 
     explicit InputSystem(World& world) : world_(world) {}
 
-    // Raw events, queued by the device or a script; they take effect in the next frame.
-    void pointer_down(Vec2 screen);
-    void pointer_move(Vec2 screen);
-    void pointer_up();
-    void back_key(bool down);
+    // Raw events, queued by the device or a script; they take effect in the next frame. A device
+    // with a clock says when each was made, so that one aimed at a picture no longer shown is dropped.
+    void pointer_down(Vec2 screen, std::uint32_t made = 0);
+    void pointer_move(Vec2 screen, std::uint32_t made = 0);
+    void pointer_up(std::uint32_t made = 0);
+    void back_key(bool down, std::uint32_t made = 0);
     void set_touches(std::vector<Touch> touches);  // real multi-finger touches from the device
     // Sees each raw pointer and key event as it is queued (a recording of the player's input).
     void set_observer(std::function<void(const Event&)> observer) { observer_ = std::move(observer); }
+
+    // What the screen showed when an event was made: the frame loop says when the screen caught
+    // up with the world after showing something older meanwhile (a frame held while pictures
+    // were made, or the last frame before a new scene), and when a new scene's first frame is up.
+    void screen_caught_up(std::uint32_t moment);    // presses, moves and the back key made before it are dropped
+    bool made_too_early(std::uint32_t made) const;  // for a device's own touches
+    void scene_shown();                             // a press or back key held since the old scene ends there
 
     void input_phase() override;
     void object_destroyed(ObjectId id) override;
@@ -71,6 +81,7 @@ private:
     ObjectId modal_ = 0;
     std::optional<std::vector<Touch>> device_touches_;
     bool back_held_ = false, back_pressed_ = false, back_released_ = false;
+    std::uint32_t caught_up_ = 0;
 };
 
 }  // namespace fc::engine

@@ -1,84 +1,137 @@
 #include "engine/parental_gate.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "engine/asset_reader.h"
 #include "engine/input_system.h"
+#include "engine/scene_file.h"
 #include "engine/sprite_catalogue.h"
-#include "platform/audio.h"
 #include "platform/input.h"
-#include "platform/physics.h"
 #include "platform/ui.h"
 
 namespace fc::engine {
 
 namespace {
 
-// The gate's own component on its root object: where its tiles and close button send.
-class GatePanel : public Component {
-public:
-    ParentalGate* gate = nullptr;
-    void Answer(int tile) { gate->answer(tile); }
-    void Close() { gate->close("closed"); }
-    static void describe(Table<GatePanel>& t) { t.op("Answer", &GatePanel::Answer).op("Close", &GatePanel::Close); }
-};
+ParentalGate* gate_of(const Component& c) { return world_of(c.self()).system<ParentalGate>(); }
 
-const ComponentType& gate_panel_type() {
-    static const ComponentType type = component_type<GatePanel>("ParentalGate");
-    return type;
-}
-
-std::string tile_name(int tile) { return "Gate_Answer_" + std::to_string(tile); }
-
-template <class T>
-T& add(World& world, Object& o, const char* type) {
-    const ComponentType* t = world.registry().find(type);
-    if (!t) throw Fault(std::string("the parental gate needs the component ") + type);
-    return static_cast<T&>(world.add_component(o, *t));
-}
+// Typed digits in the outline's dark ink; red once they are judged wrong.
+constexpr Color kTyped{0.169f, 0.176f, 0.259f, 1}, kWrong{0.949f, 0.329f, 0.357f, 1};
 
 }  // namespace
 
-ParentalGate::ParentalGate(World& world, InputSystem& input, const SpriteCatalogue& sprites, bool on)
-    : world_(world), input_(input), sprites_(sprites), on_(on) {}
+void GateBoard::Digit(int digit) {
+    if (auto* g = gate_of(*this)) g->digit(digit);
+}
+void GateBoard::Erase() {
+    if (auto* g = gate_of(*this)) g->erase();
+}
+void GateBoard::Close() {
+    if (auto* g = gate_of(*this)) g->close("closed");
+}
+void GateBoard::scene_loading() {
+    if (auto* g = gate_of(*this)) g->close("the scene changed");
+}
+void GateBoard::describe(Table<GateBoard>& t) {
+    t.field("question", &GateBoard::question)
+        .field("slots", &GateBoard::slots)
+        .field("wait_sign", &GateBoard::wait_sign)
+        .op("Digit", &GateBoard::Digit)
+        .op("Erase", &GateBoard::Erase)
+        .op("Close", &GateBoard::Close);
+}
 
-void ParentalGate::request(std::string address) {
+SceneData ParentalGate::read_board(const AssetReader& assets, const Registry& registry, const SpriteCatalogue& sprites) {
+    const auto read = [&](const std::string& path) {
+        auto text = assets.read(path);
+        if (!text) throw SceneError(assets.where(path) + ": cannot be read");
+        return std::move(*text);
+    };
+    const std::string folder = "scenes/";
+    SceneData board = parse_scene(
+        "parental gate", assets.where(kBoardFile), read(kBoardFile), registry, sprites,
+        [&](const std::string& relative) { return read(folder + relative); }, &assets);
+    const auto& root = board.objects;
+    const bool has_board = !root.empty() && std::any_of(root[0].components.begin(), root[0].components.end(),
+                                                        [](const ComponentData& c) { return c.type->name == "ParentalGate"; });
+    if (!has_board) throw SceneError(assets.where(kBoardFile) + ": the first object must carry the ParentalGate component");
+    return board;
+}
+
+ParentalGate::ParentalGate(World& world, InputSystem& input, const SceneData& board, bool on)
+    : world_(world), input_(input), board_(board), on_(on) {}
+
+void ParentalGate::request(std::string address, std::function<void()> before) {
     if (!on_) {
+        if (before) world_.guard("before opening " + address, before);
         world_.services().open_address(std::move(address));
         return;
     }
     world_.services().log().add(LogLevel::info, "parental gate: asked to open " + address);
+    if (waiting()) {
+        world_.services().log().add(LogLevel::info, "parental gate: refused " + address + " (waiting after a wrong answer)");
+        return;
+    }
     if (is_open()) {
         // Two requests close together (two buttons a second apart): the later one is the one answered.
         world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (another address was asked for)");
         address_ = std::move(address);
+        before_ = std::move(before);
         return;
     }
     address_ = std::move(address);
+    before_ = std::move(before);
     draw_question();
     build();
 }
 
-void ParentalGate::answer(int tile) {
-    if (!is_open()) return;
-    const std::string address = address_;
-    if (tile != right_tile_) {
-        close("wrong answer");
+void ParentalGate::digit(int d) {
+    if (!is_open() || waiting() || d < 0 || d > 9) return;
+    if (typed_.empty() && d == 0) return;  // no answer starts with 0
+    typed_ += static_cast<char>('0' + d);
+    if (static_cast<int>(typed_.size()) < kDigits) {
+        show_typed(false);
         return;
     }
+    if (typed_ != right_) {
+        show_typed(true);
+        refuse("wrong answer");
+        wait_left_ = kWrongAnswerWait;
+        if (GateBoard* b = board(); b && b->wait_sign) b->wait_sign->set_active(true);
+        return;
+    }
+    const std::string address = std::exchange(address_, {});
+    const std::function<void()> before = std::exchange(before_, {});
     world_.services().log().add(LogLevel::info, "parental gate: passed, " + address);
+    ++passes_;
     take_down();
+    if (before) world_.guard("before opening " + address, before);
     world_.services().open_address(address);
+}
+
+void ParentalGate::erase() {
+    if (!is_open() || waiting() || typed_.empty()) return;
+    typed_.pop_back();
+    show_typed(false);
 }
 
 void ParentalGate::close(std::string_view why) {
     if (!is_open()) return;
-    world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (" + std::string(why) + ")");
+    // The wait after a wrong answer is the gate's own: only a change of scene cuts it short.
+    if (waiting() && why != "the scene changed") return;
+    refuse(why);
     take_down();
 }
 
+void ParentalGate::refuse(std::string_view why) {
+    if (address_.empty()) return;
+    world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (" + std::string(why) + ")");
+    address_.clear();
+    before_ = {};
+}
+
 nlohmann::json ParentalGate::state() const {
-    return {{"open", is_open()}, {"question", question_}, {"right", right_tile_ ? tile_name(right_tile_) : std::string()}};
+    return {{"open", is_open()}, {"question", question_}, {"right", right_}, {"typed", typed_}, {"waiting", waiting()}};
 }
 
 void ParentalGate::input_phase() {
@@ -87,11 +140,17 @@ void ParentalGate::input_phase() {
     input_.swallow_back_key();
 }
 
+void ParentalGate::advance(float frame_time) {
+    if (!waiting()) return;
+    wait_left_ -= frame_time;
+    if (!waiting()) take_down();
+}
+
 void ParentalGate::object_destroyed(ObjectId id) {
     if (!root_ || id != root_) return;
     // Something else took the gate down: the waiting address goes with it.
     root_ = 0;
-    world_.services().log().add(LogLevel::info, "parental gate: refused " + address_ + " (gate removed)");
+    refuse("gate removed");
     forget();
 }
 
@@ -101,94 +160,68 @@ int ParentalGate::pick(int n) {
 }
 
 void ParentalGate::draw_question() {
-    const int a = 3 + pick(7), b = 3 + pick(7), right = a * b;
-    // Near misses a child cannot tell from the answer by their look: one factor off by one, or ten off.
-    std::vector<int> near{(a + 1) * b, (a - 1) * b, a * (b + 1), a * (b - 1), right + 10, right - 10};
-    std::erase_if(near, [&](int v) { return v <= 0 || v == right; });
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    tiles_[0] = right;
-    for (int i = 1; i < kAnswers; ++i) {
-        const int k = pick(static_cast<int>(near.size()));
-        tiles_[i] = near[static_cast<std::size_t>(k)];
-        near.erase(near.begin() + k);
-    }
-    for (int i = kAnswers - 1; i > 0; --i) std::swap(tiles_[i], tiles_[pick(i + 1)]);
-    right_tile_ = static_cast<int>(std::find(tiles_, tiles_ + kAnswers, right) - tiles_) + 1;
+    // 3 x 3 is left out: every answer has two digits.
+    int a = 3, b = 3;
+    while (a * b < 10) a = 3 + pick(7), b = 3 + pick(7);
+    right_ = std::to_string(a * b);
     question_ = std::to_string(a) + " \u00D7 " + std::to_string(b) + " = ?";
 }
 
+GateBoard* ParentalGate::board() const {
+    Object* root = world_.object(root_);
+    return root ? root->get<GateBoard>() : nullptr;
+}
+
 void ParentalGate::build() {
-    auto sprite = [&](const char* name) { return Sprite{sprites_.find(name).value_or(-1), name}; };
-
-    Object& root = world_.create_object("Gate");
-    root.set_active(false);  // its parts arrive whole, then are raised together
-    add<Canvas>(world_, root, "Canvas");
-    static_cast<GatePanel&>(world_.add_component(root, gate_panel_type())).gate = this;
-    world_.keep_across_loads(root);
-
-    auto part = [&](std::string name, Vec3 at, const char* picture, int order, ObjectId parent = 0) -> Object& {
-        Object& o = world_.create_object(std::move(name), parent ? parent : root.id());
-        o.set_local_position(at);
-        if (picture) {
-            auto& image = add<UIImage>(world_, o, "UIImage");
-            image.sprite = sprite(picture);
-            image.order = kFirstOrder + order;
-        }
-        return o;
-    };
-    auto collider = [&](Object& o, Vec2 size) { add<Collider2D>(world_, o, "Collider2D").size = size; };
-    auto text = [&](Object& o, std::string words, float size, int order) {
-        auto& t = add<Text>(world_, o, "Text");
-        t.text = std::move(words);
-        t.font_size = size;
-        t.order = kFirstOrder + order;
-    };
-    Object& click = part("Gate_Click", {}, nullptr, 0);
-    add<AudioSource>(world_, click, "AudioSource").clip = AudioClip{"sound/click.wav"};
-    auto button = [&](Object& o, Vec2 size, const char* operation, int argument) {
-        collider(o, size);
-        auto& b = add<UIButton>(world_, o, "UIButton");
-        b.target = root.ref();
-        b.operation = operation;
-        b.argument = argument;
-        b.has_argument = argument > 0;
-        b.click_sound = click.ref();
-    };
-
-    // The veil takes every tap that misses the board's buttons.
-    collider(part("Gate_Dim", {960, 540, 0}, "gate_dim", 0), {1920, 1080});
-    part("Gate_Board", {960, 540, 0}, "gate_panel", 1);
-    part("Gate_Lock", {500, 760, 0}, "gate_lock", 2);
-    text(part("Gate_Question", {990, 750, 0}, nullptr, 0), question_, 120, 2);
-    for (int i = 0; i < kAnswers; ++i) {
-        Object& tile = part(tile_name(i + 1), {555.0f + 270.0f * static_cast<float>(i), 380, 0}, "gate_answer", 2);
-        button(tile, {220, 220}, "Answer", i + 1);
-        text(part(tile_name(i + 1) + "_Text", {0, 10, 0}, nullptr, 0, tile.id()), std::to_string(tiles_[i]), 100, 3);
-    }
-    button(part("Gate_Close", {1545, 905, 0}, "gate_close", 3), {180, 180}, "Close", 0);
-
+    ObjectRef root = world_.build_layer(board_);
+    world_.keep_across_loads(*root);
     root_ = root.id();
+    ++openings_;
+    typed_.clear();
+    GateBoard* b = board();
+    if (b && b->question)
+        if (auto* text = b->question->get<Text>()) text->text = question_;
+    if (b && b->wait_sign) b->wait_sign->set_active(false);
+    show_typed(false);
     input_.set_modal_layer(root_);
-    root.set_active(true);
+}
+
+void ParentalGate::show_typed(bool wrong) {
+    GateBoard* b = board();
+    if (!b) return;
+    for (std::size_t i = 0; i < b->slots.items().size(); ++i) {
+        const ObjectRef& slot = b->slots.items()[i];
+        Text* text = slot ? slot->get<Text>() : nullptr;
+        if (!text) continue;
+        text->text = i < typed_.size() ? std::string(1, typed_[i]) : std::string();
+        text->colour = wrong ? kWrong : kTyped;
+    }
 }
 
 void ParentalGate::take_down() {
-    if (Object* o = world_.object(std::exchange(root_, 0))) o->destroy();
+    // Hidden at once: taken down while a scene loads, it must not show over the new one's first frame.
+    if (Object* o = world_.object(std::exchange(root_, 0))) {
+        o->set_active(false);
+        o->destroy();
+    }
     forget();
 }
 
 void ParentalGate::forget() {
     input_.set_modal_layer(0);
     question_.clear();
-    right_tile_ = 0;
+    right_.clear();
+    typed_.clear();
+    wait_left_ = 0;
 }
 
-void ask_to_open(World& world, std::string address) {
-    if (auto* gate = world.system<ParentalGate>())
-        gate->request(std::move(address));
-    else
-        world.services().open_address(std::move(address));
+void ask_to_open(World& world, std::string address, std::function<void()> before) {
+    if (auto* gate = world.system<ParentalGate>()) {
+        gate->request(std::move(address), std::move(before));
+        return;
+    }
+    if (before) world.guard("before opening " + address, before);
+    world.services().open_address(std::move(address));
 }
 
 }  // namespace fc::engine

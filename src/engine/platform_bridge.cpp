@@ -54,6 +54,9 @@ void write_int(std::string_view key, int value) { services().settings().write_in
 
 namespace app {
 void open_address(std::string_view address) { engine::ask_to_open(world(), std::string(address)); }
+void open_address(std::string_view address, std::function<void()> before) {
+    engine::ask_to_open(world(), std::string(address), std::move(before));
+}
 void quit() { services().quit(); }
 std::string package_identifier() { return services().package_identifier(); }
 int screen_width() { return services().device().screen_width(); }

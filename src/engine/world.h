@@ -79,6 +79,9 @@ public:
     ObjectRef find(std::string_view name) const;
     ObjectRef copy_template(const Template& t, const Vec3* world_point);
     ObjectRef copy_object(const Object& original);
+    // Builds the objects of `layer`, a file of its own beside the scenes (the grown-ups' gate), as
+    // new objects of the tree, created at once; returns the first. The loaded scene keeps its names.
+    ObjectRef build_layer(const SceneData& layer);
     void destroy_later(Object& object);
     const std::vector<ObjectId>& roots() const { return roots_; }
     void for_each_in_tree_order(const std::function<void(Object&)>& visit) const;
@@ -127,7 +130,7 @@ private:
     void collect_components(Object& o, std::vector<std::uint64_t>& out) const;  // active or not
     void collect_active_components(Object& o, std::vector<std::uint64_t>& out) const;
     void raise_activation(Object& o, bool on);
-    void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made);
+    void build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made, bool layer = false);
     void raise_created(const std::vector<Object*>& made);
     void detach(Object& object);
 

@@ -7,7 +7,7 @@
 
 namespace fc::engine {
 
-void World::build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made) {
+void World::build_objects(const SceneData& scene, int template_index, const Vec3* world_point, std::vector<Object*>& made, bool layer) {
     const auto& list = template_index < 0 ? scene.objects : scene.templates[static_cast<std::size_t>(template_index)].objects;
     std::unordered_map<std::string, ObjectId> local_names;
     const std::size_t first = made.size();
@@ -28,7 +28,7 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
         local_names.emplace(d.name, o.id_);
         made.push_back(&o);
     }
-    if (template_index < 0) scene_names_ = local_names;
+    if (template_index < 0 && !layer) scene_names_ = local_names;
 
     struct Read : FieldRead {
         Read(World& w, const SceneData& scene, const std::unordered_map<std::string, ObjectId>& local, const FieldSlot& slot)
@@ -55,6 +55,14 @@ void World::build_objects(const SceneData& scene, int template_index, const Vec3
             }
         }
     }
+}
+
+ObjectRef World::build_layer(const SceneData& layer) {
+    if (layer.objects.empty()) throw Fault(layer.file + " holds no objects");
+    std::vector<Object*> made;
+    build_objects(layer, -1, nullptr, made, true);
+    raise_created(made);
+    return made.front()->ref();
 }
 
 ObjectRef World::copy_object(const Object& original) {

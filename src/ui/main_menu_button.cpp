@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/sprite.h"
 #include "ui/button_lock.h"
+#include "ui/rate_us.h"
 
 namespace fc {
 
@@ -72,10 +73,7 @@ void MainMenuButton::EnableAllButons() { set_buttons_pressable(Buttons, true); }
 void MainMenuButton::ExitApplication() { app::quit(); }
 void MainMenuButton::PrivacyPolicy() { app::open_address(AdsIds::PrivacyPolicy); }
 
-void MainMenuButton::GoingToStore() {
-    settings::write_int("RateUs", 1);
-    app::open_address(AdsIds::store_page(app::package_identifier()));
-}
+void MainMenuButton::GoingToStore() { app::open_address(AdsIds::store_page(app::package_identifier()), RateUs::mark_rated); }
 
 void MainMenuButton::MoreGames() { app::open_address(AdsIds::moreGames); }
 

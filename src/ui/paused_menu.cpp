@@ -10,6 +10,7 @@
 #include "platform/sprite.h"
 #include "platform/tween.h"
 #include "ui/button_lock.h"
+#include "ui/rate_us.h"
 
 namespace fc {
 
@@ -99,10 +100,7 @@ void Paused_Menu::Restart_Fun() { leave("Reload the Current Scene ", "myrestartB
 
 void Paused_Menu::myrestartBtn() { load_scene(current_scene_index()); }
 
-void Paused_Menu::GoingToStore() {
-    settings::write_int("RateUs", 1);
-    app::open_address(AdsIds::appId);
-}
+void Paused_Menu::GoingToStore() { app::open_address(AdsIds::appId, RateUs::mark_rated); }
 
 void Paused_Menu::More_Page() { call_later("gotomorepage", 0.5f); }
 void Paused_Menu::gotomorepage() { app::open_address(AdsIds::moreGames); }

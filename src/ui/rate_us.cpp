@@ -21,11 +21,10 @@ void RateUs::first_frame() {
     }
 }
 
+void RateUs::mark_rated() { settings::write_int("RateUs", 1); }
+
 void RateUs::HideAllPanel() { oth->set_active(false); }
 
-void RateUs::GoingToStore() {
-    settings::write_int("RateUs", 1);
-    app::open_address(AdsIds::appId);
-}
+void RateUs::GoingToStore() { app::open_address(AdsIds::appId, mark_rated); }
 
 }  // namespace fc

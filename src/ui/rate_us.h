@@ -13,6 +13,9 @@ public:
     void first_frame() override;
     void HideAllPanel();
     void GoingToStore();
+    // Stores 1 under "RateUs": handed to every rate button's store address, so it is stored
+    // just before the address opens (after the grown-ups' gate), never when it is refused.
+    static void mark_rated();
 
     static void describe(Table<RateUs>& t) {
         t.field("oth", &RateUs::oth).op("HideAllPanel", &RateUs::HideAllPanel).op("GoingToStore", &RateUs::GoingToStore);

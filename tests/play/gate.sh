@@ -1,6 +1,7 @@
-# The grown-ups' gate: every outside address waits behind it; a right answer opens it, a wrong
-# answer, the close button and the back key drop it; nothing under the gate takes a tap; the
-# same seed asks the same question; switched off, addresses open at once.
+# The grown-ups' gate: every outside address waits behind it; the right answer typed on its number
+# pad opens it; a wrong answer refuses it and keeps the gate up, deaf, for a few seconds; the
+# close button, the back key and a change of scene drop it; nothing under the gate takes a tap;
+# the same seed asks the same question; switched off, addresses open at once.
 source "$(dirname "$0")/lib.bash"
 
 STORE=https://play.google.com/store/apps/details?id=org.frostcup.slush
@@ -29,8 +30,16 @@ gate_up() {
   printf 'wait 3.1\n%s\ndump %s\n' "${ASK[$case]}" "$WORK/$name.json" | play "$name" "$@"
 }
 
-# right_in NAME: the right answer button of the gate in that dump.
-right_in() { sed -n 's/^ *"right": "\(Gate_Answer_[1-4]\)".*/\1/p' "$WORK/$1.json" | head -n 1; }
+# right_in NAME: the script lines that type the right answer of the gate in that dump.
+right_in() {
+  local digits
+  digits=$(sed -n 's/^ *"right": "\([0-9]*\)".*/\1/p' "$WORK/$1.json" | head -n 1)
+  [ -n "$digits" ] || return 0
+  for ((i = 0; i < ${#digits}; i++)); do echo "tap Gate_Key_${digits:i:1}"; done
+}
+
+# 99 is the product of no two numbers from 3 to 9.
+WRONG=$'tap Gate_Key_9\ntap Gate_Key_9'
 
 question_in() { sed -n 's/^ *"question": "\(.*\)",\{0,1\}$/\1/p' "$WORK/$1.json" | head -n 1; }
 
@@ -53,7 +62,7 @@ expect gate.open true
 expect opened.count 0
 expect log.has parental gate: asked to open $address
 expect count.Gate 1
-tap $right
+$right
 expect gate.open false
 expect opened.count 1
 expect opened.last $address
@@ -63,26 +72,88 @@ expect count.Gate 0
 SCRIPT
 done
 
-# The game's own settings are written on the press, whatever the gate's answer.
-gate_up up_store menu_rate
-right=$(right_in up_store)
-then_ store_refused_still_rated menu_rate <<SCRIPT
-expect setting.RateUs 1
+# A rate button stores "RateUs" only once the grown-up has passed the gate: not on the press,
+# not when the gate refuses (switched off, on the press: see the end).
+for case in menu_rate rate_us_panel pause_store; do
+  gate_up "up_rated_$case" "$case"
+  right=$(right_in "up_rated_$case")
+  then_ "refused_not_rated_$case" "$case" <<SCRIPT
+expect setting.RateUs 0
 tap Gate_Close
 expect opened.count 0
+expect setting.RateUs 0
+SCRIPT
+  then_ "passed_rated_$case" "$case" <<SCRIPT
+expect setting.RateUs 0
+$right
+expect opened.count 1
 expect setting.RateUs 1
 SCRIPT
+done
 
-# A wrong answer, the close button and the back key all drop the address.
-gate_up up_more menu_more
-right=$(right_in up_more)
-wrong=Gate_Answer_1
-[ "$right" != Gate_Answer_1 ] || wrong=Gate_Answer_2
+# A wrong answer refuses the address at once and the gate stays up for three seconds, taking
+# nothing: not the close button, not the back key, not the right answer; then it goes by itself.
+gate_up up_wrong menu_more
+right=$(right_in up_wrong)
+then_ wrong_answer_waits menu_more <<SCRIPT
+tap Gate_Key_9
+expect gate.typed 9
+expect gate.waiting false
+tap Gate_Key_9
+expect gate.open true
+expect gate.waiting true
+expect object.Gate_Wait.active true
+expect opened.count 0
+expect log.has parental gate: refused $DEVELOPER (wrong answer)
+tap Gate_Close
+key back
+$right
+tap Play
+expect gate.open true
+expect gate.typed 99
+expect scene Main_Menu
+wait 2.5
+expect gate.open true
+wait 0.6
+expect gate.open false
+expect count.Gate 0
+expect opened.count 0
+wait 1.2
+expect scene Main_Menu
+SCRIPT
+
+# After the wait the next press brings up a new gate, ready for an answer.
+then_ after_the_wait_a_new_gate menu_more <<SCRIPT
+$WRONG
+wait 3.1
+tap More
+wait 1.05
+expect gate.open true
+expect gate.waiting false
+expect object.Gate_Wait.active false
+expect log.has parental gate: asked to open $DEVELOPER
+SCRIPT
+
+# A number starts with no 0, and the erase key takes back the last digit.
+then_ zero_first_and_erase menu_more <<SCRIPT
+tap Gate_Key_0
+tap Gate_Key_4
+expect gate.typed 4
+expect object.Gate_Slot_1_Text.text 4
+tap Gate_Erase
+tap Gate_Key_2
+expect gate.typed 2
+tap Gate_Erase
+$right
+expect opened.count 1
+expect opened.last $DEVELOPER
+SCRIPT
+
+# The close button and the back key drop the address.
 declare -A DROP WHY
-DROP[wrong]="tap $wrong";   WHY[wrong]="wrong answer"
 DROP[close]="tap Gate_Close"; WHY[close]="closed"
 DROP[back]="key back";      WHY[back]="back key"
-for way in wrong close back; do
+for way in close back; do
   then_ "dropped_by_$way" menu_more <<SCRIPT
 expect gate.open true
 ${DROP[$way]}
@@ -117,25 +188,44 @@ expect scene Main_Menu
 expect play.Check_Canvas 0
 expect volume 1
 expect gate.open true
-tap $right
+$right
 tap Sound
 expect volume 0
 SCRIPT
 
-# The gate stays up over a scene that loads under it, and that scene's buttons take no tap.
-ASK[more_then_play]=$'tap More\ntap Play\nwait 1.1'; ADDRESS[more_then_play]=$DEVELOPER
-gate_up up_more_then_play more_then_play
-right=$(right_in up_more_then_play)
-then_ scene_loaded_under_the_gate more_then_play <<SCRIPT
-expect scene Scene1
+# The gate does not follow the child: privacy, then Play a moment later; the gate comes up over
+# the menu, and the glass step that loads under it closes it and refuses its address.
+ASK[privacy_then_play]=$'tap Privacy\nwait 0.3\ntap Play\nwait 0.8'; ADDRESS[privacy_then_play]=$PRIVACY
+then_ scene_change_closes_the_gate privacy_then_play <<SCRIPT
+expect scene Main_Menu
 expect gate.open true
-tap Glass_Button_3
-wait 0.5
-expect play.Glass_Shape 0
-tap $right
-expect opened.last $DEVELOPER
+wait 0.3
+expect scene Scene1
+expect gate.open false
+expect count.Gate 0
+expect log.has parental gate: refused $PRIVACY (the scene changed)
 tap Glass_Button_3
 expect play.Glass_Shape 3
+wait 2
+expect opened.count 0
+SCRIPT
+
+# Rate in the drinking step: the gate stays over the drink, which stays; rate, then home: the
+# gate goes with the drink.
+then_ drink_gate_stays_with_the_drink drink_rate <<SCRIPT
+expect gate.open true
+wait 3.1
+expect gate.open true
+SCRIPT
+ASK[drink_rate_home]="$TO_THE_DRINK"$'\ndown 960 175\nup\nwait 1.5\ntap Rate\nwait 0.5\ntap Home\nwait 0.6'
+then_ drink_gate_closed_by_home drink_rate_home <<SCRIPT
+expect scene Scene5
+expect gate.open true
+wait 0.5
+expect scene Main_Menu
+expect gate.open false
+expect log.has parental gate: refused $STORE (the scene changed)
+expect opened.count 0
 SCRIPT
 
 gate_up up_pause pause_store
@@ -147,7 +237,7 @@ wait 1.2
 expect scene Scene2
 expect object.P_Bg.scale.0 1
 expect gate.open true
-tap $right
+$right
 tap P_Resume_X
 wait 0.6
 expect object.P_Bg.scale.0 0
@@ -160,12 +250,24 @@ then_ later_address_answered menu_more <<SCRIPT
 send MenuLogic PrivacyPolicy
 expect log.has parental gate: refused $DEVELOPER (another address was asked for)
 expect gate.open true
-tap $right
+$right
 expect opened.count 1
 expect opened.last $PRIVACY
 SCRIPT
 
-# The same seed asks the same question with the same answer; the question is in digits.
+# Every address button shows at once, on the press, that something is coming: it presses in.
+declare -A PRESS=([Rate]=0.9 [More]=0.9 [Privacy]=0.9)
+for button in "${!PRESS[@]}"; do
+  play "press_shows_$button" <<SCRIPT
+wait 3.1
+down $button
+expect object.$button.scale.0 ${PRESS[$button]}
+up
+expect object.$button.scale.0 1
+SCRIPT
+done
+
+# The same seed asks the same question; the question is in digits.
 for seed in 3 11; do
   gate_up "seed_${seed}_a" menu_more --seed $seed
   gate_up "seed_${seed}_b" menu_more --seed $seed
@@ -175,7 +277,7 @@ for seed in 3 11; do
   echo "passed: seed $seed asks $a twice"
 done
 
-# Switched off for the run: every address at once, no gate.
+# Switched off for the run: every address at once, no gate; a rate button stores "RateUs" on the press.
 for case in menu_more pause_store drink_rate; do
   then_ "off_$case" "$case" --no-parental-gate <<SCRIPT
 expect gate.open false
@@ -184,3 +286,7 @@ expect opened.count 1
 expect opened.last ${ADDRESS[$case]}
 SCRIPT
 done
+then_ off_rated_on_the_press menu_rate --no-parental-gate <<SCRIPT
+expect setting.RateUs 1
+expect opened.count 1
+SCRIPT

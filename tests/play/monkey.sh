@@ -102,7 +102,7 @@ echo "passed: monkey_over_the_game ($(head -1 monkey.out))"
 STAGE=$WORK/assets
 mkdir -p "$STAGE/scenes/parts"
 cp -r "$ASSETS"/{art,sound,font} "$STAGE/"  # copied: a link out of the assets folder is not followed
-cp "$ASSETS/scenes/parts/camera.json" "$STAGE/scenes/parts/"
+cp "$ASSETS/scenes/parts/"{camera,parental_gate}.json "$STAGE/scenes/parts/"
 echo '[{"name": "Broken", "file": "broken.json"}]' > "$STAGE/scenes/build.json"
 cat > "$STAGE/scenes/broken.json" <<'JSON'
 {"objects": [{"include": "parts/camera.json"},

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.bash"
 STAGE=$WORK/assets
 mkdir -p "$STAGE/scenes/parts"
 cp -r "$ASSETS"/{art,sound,font} "$STAGE/"  # copied: a link out of the assets folder is not followed
-cp "$ASSETS/scenes/parts/pause_panel.json" "$ASSETS/scenes/parts/camera.json" "$STAGE/scenes/parts/"
+cp "$ASSETS/scenes/parts/"{pause_panel,camera,parental_gate}.json "$STAGE/scenes/parts/"
 cat > "$STAGE/scenes/build.json" <<'JSON'
 [{"name": "Zero", "file": "plain.json"}, {"name": "Main_Menu", "file": "plain.json"}, {"name": "Plain", "file": "plain.json"}]
 JSON

@@ -1,8 +1,9 @@
 # A small scene of its own: an object moved by MoveHelperSplash arrives where its fields say.
+# Its assets folder has no pictures, so no grown-ups' gate either.
 source "$(dirname "$0")/lib.bash"
 ASSETS="$(dirname "$0")/helpers_scene"
 
-play mover_arrives <<'SCRIPT'
+play mover_arrives --no-parental-gate <<'SCRIPT'
 wait 0.2
 expect object.Mover.world.0 -4 0.05
 wait 1.6

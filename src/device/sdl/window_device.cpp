@@ -143,21 +143,21 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
             if (e.key.repeat) break;
             if (key == SDL_SCANCODE_F11 && e.type == SDL_KEYDOWN) toggle_fullscreen();
             if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_BACKSPACE || key == SDL_SCANCODE_AC_BACK)
-                input.back_key(e.type == SDL_KEYDOWN);
+                input.back_key(e.type == SDL_KEYDOWN, e.key.timestamp);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             last_down_ = to_reference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             ++downs_;
-            input.pointer_down(last_down_);
+            input.pointer_down(last_down_, e.button.timestamp);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.pointer_move(to_reference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                input.pointer_move(to_reference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), e.motion.timestamp);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) input.pointer_up();
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) input.pointer_up(e.button.timestamp);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -167,6 +167,8 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
             const Vec2 at = to_reference(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
             const long long key = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
+                // A finger put down on a picture no longer shown is not followed at all.
+                if (input.made_too_early(e.tfinger.timestamp)) break;
                 std::set<int> taken;
                 for (auto& [k, f] : fingers_) taken.insert(f.id);
                 int id = 0;
@@ -176,7 +178,7 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
                     pointer_finger_ = key;
                     last_down_ = at;
                     ++downs_;
-                    input.pointer_down(at);
+                    input.pointer_down(at, e.tfinger.timestamp);
                 }
                 break;
             }
@@ -189,10 +191,10 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
                 f->second.phase = TouchPhase::Moved;
             if (key == pointer_finger_) {
                 if (e.type == SDL_FINGERUP) {
-                    input.pointer_up();
+                    input.pointer_up(e.tfinger.timestamp);
                     pointer_finger_ = -1;
                 } else {
-                    input.pointer_move(at);
+                    input.pointer_move(at, e.tfinger.timestamp);
                 }
             }
             break;
@@ -222,11 +224,17 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     cursor_shown_ = wanted;
     if (!painter_) {
         SDL_RenderPresent(renderer_);
+        shown_ = {SDL_GetTicks(), false};
         return;
     }
     // While the pictures of a new frame are on their way, the last frame stays up, frame after
     // frame, and the world waits: no frame of the loop is held up for them.
+    // SDL stamps an event when it takes it from the window system, so it is taken at once while
+    // the old frame stays up: input made then is known for what it is (FrameLoop drops it).
+    shown_.held = false;
     for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
+        shown_.held = true;
+        SDL_PumpEvents();
         const auto painted = engine::FrameTimes::Clock::now();
         if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
         const auto presented = engine::FrameTimes::Clock::now();
@@ -236,7 +244,9 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
         if (times_) times_->held(held, painted, presented);
     }
     if (times_) times_->lap(engine::FrameTimes::paint);
+    SDL_PumpEvents();
     SDL_RenderPresent(renderer_);
+    shown_.at = SDL_GetTicks();
     if (times_) times_->lap(engine::FrameTimes::present);
 }
 

@@ -40,6 +40,7 @@ public:
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
+    Shown last_shown() const override { return shown_; }                       // on SDL's clock of events
     void time_frames(engine::FrameTimes* times) { times_ = times; }
     float pace(float planned) override;  // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
     void toggle_fullscreen();            // F11: the whole screen, or back to the window as it was
@@ -82,6 +83,7 @@ private:
     } windowed_;                  // where the window was before it took the whole screen
     bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
+    Shown shown_;
 };
 
 }  // namespace fc::device
