@@ -66,7 +66,7 @@ std::string filling_scene() {
 
 struct Filling : ::testing::Test {
     test::TestWorld w;
-    GameManager& play = GameManager::Instance();
+    GameManager& play = w.play();
 
     void SetUp() override {
         for (const char* name : {"glass_1", "glass_2", "cap_1", "cap_2", "lever_up", "lever_down"}) w.sprites.add({name, "", 100, 100});
@@ -267,7 +267,7 @@ std::string variant_scene() {
 
 struct Variant : ::testing::Test {
     test::TestWorld w;
-    GameManager& play = GameManager::Instance();
+    GameManager& play = w.play();
     void SetUp() override {
         for (const char* name : {"glass_1", "glass_2", "cap_1", "lever_up", "lever_down"}) w.sprites.add({name, "", 100, 100});
         for (const char* name : {"Splash", "Main_Menu", "Scene1", "Scene2"}) w.add_scene(name, R"({"objects": []})");
@@ -384,7 +384,7 @@ TEST(GlassInside, TakesTheChosenGlassAndFlavourAndFollowsTheLevelWhenAsked) {
                             inside + R"("}]},
         {"name": "Following", "components": [{"type": "UIImage"}, )" +
                             inside + R"(Level"}]}]})");
-    auto& play = GameManager::Instance();
+    auto& play = w.play();
     play.Glass_Shape = 2;
     play.Flavour = 3;
     w.start();

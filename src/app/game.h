@@ -35,7 +35,8 @@ public:
 
     void start();  // builds the first scene
     // The game launched again in this process, as a new run: a fresh world without kept
-    // objects, fresh play state and class-wide fields, the first scene built again. The stored
+    // objects, the run's records (play state, class-wide fields) made afresh, the first scene
+    // built again. The stored
     // settings, the developer log, the random numbers and the device carry on.
     bool relaunch() override;
     // Reads and checks the --script, writes its leading settings and builds the first scene,
