@@ -124,7 +124,11 @@ void Game::start() {
     int first = 0;
     if (!options_.scene.empty()) {
         first = scenes_.index_of(options_.scene);
-        if (first < 0) throw engine::SceneError("--scene: no scene named \"" + options_.scene + "\" in the build list");
+        if (first < 0) {
+            std::string names;
+            for (int i = 0; i < scenes_.count(); ++i) names += (i ? ", " : "") + scenes_.scene(i).name;
+            throw UnknownScene("--scene: no scene named \"" + options_.scene + "\"; the scenes are " + names);
+        }
         // What the first scene leaves to the others (the music) comes along, as at a launch.
         if (first > 0) world_->build_kept_objects_of(0);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 #include "app/options.h"
 #include "engine/asset_reader.h"
@@ -23,6 +24,11 @@
 #include "engine/world.h"
 
 namespace fc {
+
+// A --scene that names no scene of the build list: the player's mistake, not bad game data.
+struct UnknownScene : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Game : public engine::ScriptHost {
 public:

@@ -1,6 +1,7 @@
 # The grown-ups' gate: every outside address waits behind it; a right answer opens it, a wrong
 # answer, the close button and the back key drop it; nothing under the gate takes a tap; the
 # same seed asks the same question; switched off, addresses open at once.
+# Alone, from the top folder: bash tests/play/gate.sh build/frostcup assets (or ctest --test-dir build -R play.gate)
 source "$(dirname "$0")/lib.bash"
 
 STORE=https://play.google.com/store/apps/details?id=org.frostcup.slush
