@@ -238,7 +238,8 @@ TEST_P(StripTable, BringsTheStationToTheGlassAndShowsBtnOnlyOnArrival) {
     EXPECT_FLOAT_EQ(w.object("Strip").position().y, 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flavours, StripTable, ::testing::Values(Strip{7, 0}, Strip{1, 2.3f}, Strip{2, -4.64f}));
+INSTANTIATE_TEST_SUITE_P(Flavours, StripTable, ::testing::Values(Strip{7, 0}, Strip{1, 2.3f}, Strip{2, -4.64f}),
+                         [](const testing::TestParamInfo<Strip>& info) { return "flavour_" + std::to_string(info.param.flavour); });
 
 TEST(StripPositions, FollowTheStationsInTheirOrderAboutTwoPointThreeApart) {
     const int order[16] = {1, 7, 9, 2, 10, 12, 8, 16, 11, 4, 15, 6, 3, 13, 5, 14};
