@@ -26,7 +26,7 @@ struct Machine {
         const fs::path assets = FROSTCUP_ASSETS_DIR;
         w.sprites.scan(assets / "art");
         w.scenes.load_folder(assets / "scenes");
-        auto& play = GameManager::Instance();
+        auto& play = w.play();
         play.Glass_Shape = 6;
         play.Cap_Shape = 5;
         w.start(w.scenes.index_of("Scene3"));

@@ -40,6 +40,8 @@ TEST(AssetPaths, OnlyRelativePathsThatStayInsideAreAssets) {
     for (const Case& c : std::initializer_list<Case>{{"sound/click.wav", true},
                                                      {"art/glass_1.svg", true},
                                                      {"a", true},
+                                                     {"sound/a..b.wav", true},
+                                                     {"..a", true},
                                                      {"", false},
                                                      {"/etc/passwd", false},
                                                      {"../secret", false},

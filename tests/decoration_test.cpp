@@ -332,7 +332,7 @@ TEST(FilledDrinkLevel, ShowsTheRecordedLevelOrFullWhenNoneWasRecorded) {
             {"name": "Cap", "components": [{"type": "SpriteRenderer"}]}, {"name": "Fill", "components": [{"type": "UIImage"}]},
             {"name": "Look", "components": [{"type": "Filled_Drink", "Glass": "Glass", "Cap": "Cap", "Fill": "Fill",
               "glass_sp": ["pic"], "cap_sp": ["pic"], "fill_sp": ["pic"], "tints": "#FF0000"}]}]})");
-        auto& play = GameManager::Instance();
+        auto& play = w.play();
         play.Glass_Shape = play.Cap_Shape = play.Flavour = 1;
         play.FillAmount1 = recorded;
         w.start();

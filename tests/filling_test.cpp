@@ -66,7 +66,7 @@ std::string filling_scene() {
 
 struct Filling : ::testing::Test {
     test::TestWorld w;
-    GameManager& play = GameManager::Instance();
+    GameManager& play = w.play();
 
     void SetUp() override {
         for (const char* name : {"glass_1", "glass_2", "cap_1", "cap_2", "lever_up", "lever_down"}) w.sprites.add({name, "", 100, 100});
@@ -238,7 +238,8 @@ TEST_P(StripTable, BringsTheStationToTheGlassAndShowsBtnOnlyOnArrival) {
     EXPECT_FLOAT_EQ(w.object("Strip").position().y, 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flavours, StripTable, ::testing::Values(Strip{7, 0}, Strip{1, 2.3f}, Strip{2, -4.64f}));
+INSTANTIATE_TEST_SUITE_P(Flavours, StripTable, ::testing::Values(Strip{7, 0}, Strip{1, 2.3f}, Strip{2, -4.64f}),
+                         [](const testing::TestParamInfo<Strip>& info) { return "flavour_" + std::to_string(info.param.flavour); });
 
 TEST(StripPositions, FollowTheStationsInTheirOrderAboutTwoPointThreeApart) {
     const int order[16] = {1, 7, 9, 2, 10, 12, 8, 16, 11, 4, 15, 6, 3, 13, 5, 14};
@@ -267,7 +268,7 @@ std::string variant_scene() {
 
 struct Variant : ::testing::Test {
     test::TestWorld w;
-    GameManager& play = GameManager::Instance();
+    GameManager& play = w.play();
     void SetUp() override {
         for (const char* name : {"glass_1", "glass_2", "cap_1", "lever_up", "lever_down"}) w.sprites.add({name, "", 100, 100});
         for (const char* name : {"Splash", "Main_Menu", "Scene1", "Scene2"}) w.add_scene(name, R"({"objects": []})");
@@ -384,7 +385,7 @@ TEST(GlassInside, TakesTheChosenGlassAndFlavourAndFollowsTheLevelWhenAsked) {
                             inside + R"("}]},
         {"name": "Following", "components": [{"type": "UIImage"}, )" +
                             inside + R"(Level"}]}]})");
-    auto& play = GameManager::Instance();
+    auto& play = w.play();
     play.Glass_Shape = 2;
     play.Flavour = 3;
     w.start();

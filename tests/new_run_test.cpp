@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "app/game_components.h"
 #include "app/monkey.h"
 #include "core/game_manager.h"
 #include "device/headless/headless_device.h"
 #include "test_folder.h"
+#include "ui/app_controller.h"
 #include "ui/rate_us.h"
 #include "ui/splash_helpers.h"
 #include "ui/utility.h"
@@ -24,9 +24,6 @@ struct RealGame {
         options.scene = scene;
         options.settings = (folder / "settings.json").string();
         options.photos = (folder / "photos").string();
-        // As in a process of its own: nothing of the tests before.
-        GameManager::reset_for_tests();
-        reset_class_wide_fields();
         game = std::make_unique<Game>(options, assets, device);
         // A photo is only an empty file, as in the monkey's own runs.
         game->set_photo_writer([](const engine::DrawList&, std::string& png, std::string&) {
@@ -45,6 +42,29 @@ struct RealGame {
         for (const auto& line : game->world().services().log().lines())
             if (line.level == engine::LogLevel::error) out.push_back(line.text);
         return out;
+    }
+    // The play state and the class-wide fields, as a played run leaves them.
+    void change_what_the_run_keeps() {
+        engine::Binding bound(game->world());
+        GameManager::Instance().Glass_Shape = 3;
+        GameManager::Instance().FillAmount1 = 0.5f;
+        RateUs::counter = 4;
+        Utility::status = true;
+        Utility::phase = TouchPhase::Ended;
+        Utility::position = {2, 3};
+        MoveHelperSplash::playTweenForOnce = false;
+        AppController::adShowing = true;
+    }
+    void expect_what_a_run_starts_with() {
+        engine::Binding bound(game->world());
+        EXPECT_EQ(GameManager::Instance().Glass_Shape, 14);
+        EXPECT_EQ(GameManager::Instance().FillAmount1, 0.0f);
+        EXPECT_EQ(RateUs::counter.get(), 1);
+        EXPECT_FALSE(Utility::status);
+        EXPECT_EQ(Utility::phase.get(), TouchPhase::Began);
+        EXPECT_EQ(Utility::position->x, 0.0f);
+        EXPECT_TRUE(MoveHelperSplash::playTweenForOnce);
+        EXPECT_FALSE(AppController::adShowing);
     }
     void seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * options.fps); ++i) game->step_frame();
@@ -89,13 +109,7 @@ TEST(NewRun, ARelaunchStartsAfreshAndKeepsTheSettingsAndTheLog) {
     ASSERT_EQ(g.game->world().current_name(), "Main_Menu");
     ASSERT_EQ(g.count("Bg_Sound"), 1);
     g.game->world().services().settings().write_int("RateUs", 1);
-    GameManager::Instance().Glass_Shape = 3;
-    GameManager::Instance().FillAmount1 = 0.5f;
-    RateUs::counter = 4;
-    Utility::status = true;
-    Utility::phase = TouchPhase::Ended;
-    Utility::position = {2, 3};
-    MoveHelperSplash::playTweenForOnce = false;
+    g.change_what_the_run_keeps();
     g.game->world().services().log().add(engine::LogLevel::info, "before the quit");
     g.game->world().services().quit();
 
@@ -103,13 +117,7 @@ TEST(NewRun, ARelaunchStartsAfreshAndKeepsTheSettingsAndTheLog) {
     EXPECT_FALSE(g.game->world().services().quit_requested());
     EXPECT_EQ(g.game->world().frame_count(), 0u);
     EXPECT_EQ(g.game->world().current_name(), "Splash");
-    EXPECT_EQ(GameManager::Instance().Glass_Shape, 14);
-    EXPECT_EQ(GameManager::Instance().FillAmount1, 0.0f);
-    EXPECT_EQ(RateUs::counter, 1);
-    EXPECT_FALSE(Utility::status);
-    EXPECT_EQ(Utility::phase, TouchPhase::Began);
-    EXPECT_EQ(Utility::position.x, 0.0f);
-    EXPECT_TRUE(MoveHelperSplash::playTweenForOnce);
+    g.expect_what_a_run_starts_with();
     EXPECT_EQ(g.game->world().services().settings().read_int("RateUs"), 1);
     EXPECT_TRUE(g.game->world().services().log().has("before the quit"));
     g.seconds(5);
@@ -136,6 +144,22 @@ TEST(NewRun, EveryScenesStartHasWhatTheSplashKeepsAndNoErrorLine) {
         const auto errors = g.errors();
         EXPECT_TRUE(errors.empty()) << scene << ": " << errors.front();
     }
+}
+
+// Two games one after the other in one process, as two tests are: the second starts from the
+// starting values, not from what the first left.
+TEST(NewRun, ASecondGameInTheProcessStartsFromTheStartingValues) {
+    {
+        RealGame first;
+        first.seconds(5);
+        ASSERT_EQ(first.game->world().current_name(), "Main_Menu");
+        first.change_what_the_run_keeps();
+    }
+    RealGame second;
+    second.expect_what_a_run_starts_with();
+    second.seconds(5);
+    engine::Binding bound(second.game->world());
+    EXPECT_EQ(RateUs::counter.get(), 2);  // its first visit of the menu
 }
 
 }  // namespace

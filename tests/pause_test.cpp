@@ -229,7 +229,10 @@ TEST_P(PanelSound, ShowsTheButtonForTheOtherStateAndSwitchesAtOnce) {
     EXPECT_TRUE(active("Off"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Volume, PanelSound, ::testing::Values(SoundCase{1, false}, SoundCase{0, true}));
+INSTANTIATE_TEST_SUITE_P(Volume, PanelSound, ::testing::Values(SoundCase{1, false}, SoundCase{0, true}),
+                         [](const testing::TestParamInfo<SoundCase>& info) {
+                             return info.param.volume_at_start > 0 ? "sound_on_at_start" : "sound_off_at_start";
+                         });
 
 struct LeaveCase {
     const char* operation;

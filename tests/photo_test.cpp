@@ -39,7 +39,7 @@ struct DrinkScene {
     explicit DrinkScene(const fs::path& folder) {
         w.sprites.scan(fs::path(FROSTCUP_ASSETS_DIR) / "art");
         w.scenes.load_folder(fs::path(FROSTCUP_ASSETS_DIR) / "scenes");
-        auto& g = GameManager::Instance();
+        auto& g = w.play();
         g.Glass_Shape = 3, g.Cap_Shape = 2, g.Flavour = 5, g.Stra_Sel = 4, g.FillAmount1 = 1;
         w.build();
         album = std::make_unique<engine::PhotoAlbum>(*w.world, w.sprites, folder);

@@ -9,7 +9,8 @@ namespace fc {
 namespace {
 
 TEST(PlayState, OneRecordWithTheStartingValues) {
-    GameManager::reset_for_tests();
+    test::TestWorld w;
+    w.build();
     GameManager& g = GameManager::Instance();
     EXPECT_EQ(g.Glass_Shape, 14);
     EXPECT_EQ(g.Cap_Shape, 8);

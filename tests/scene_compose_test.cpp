@@ -2,13 +2,16 @@
 // still names the files, the object and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
+#include "engine/scene_compose.h"
 #include "engine/scene_file.h"
 #include "world_fixture.h"
 
@@ -296,9 +299,12 @@ void expect_same_objects(const std::vector<engine::ObjectData>& before, const st
     }
 }
 
-class ComposedScenes : public ::testing::TestWithParam<std::string> {};
+// The composer on copies of three scenes frozen when they were first rewritten with includes and
+// repeats: the composed copy builds the same objects as the hand-written one. The shipped scenes
+// have moved on since; ShippedScenesExpanded below holds them.
+class ComposerOnFrozenCopies : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ComposedScenes, BuildTheSameObjectsAsWhenWrittenByHand) {
+TEST_P(ComposerOnFrozenCopies, BuildsTheSameObjectsAsTheHandWrittenCopy) {
     test::TestWorld w;
     w.sprites.scan(engine::FolderAssets(FROSTCUP_ASSETS_DIR));
     const auto composed = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_composed";
@@ -313,7 +319,44 @@ TEST_P(ComposedScenes, BuildTheSameObjectsAsWhenWrittenByHand) {
         expect_same_objects(before.templates[t].objects, after.templates[t].objects, name + " template");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ComposedScenes, ::testing::Values("Scene1", "Scene2", "Main_Menu"));
+std::string param_name(const testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Frozen, ComposerOnFrozenCopies, ::testing::Values("Scene1", "Scene2", "Main_Menu"), param_name);
+
+// Every shipped scene file expanded (includes and repeats done) against its record in
+// tests/data/scenes_expanded, so that a change to a scene, a part or the composer shows as the
+// change it makes to what the scene holds. After a change made on purpose, write the records
+// again and look at their diff before committing it:
+//   FROSTCUP_RECORD_SCENES=1 build/tests/scene_compose_test --gtest_filter='Shipped/ShippedScenesExpanded.*'
+class ShippedScenesExpanded : public ::testing::TestWithParam<std::string> {};
+
+std::vector<std::string> shipped_scene_files() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes"))
+        if (e.path().extension() == ".json" && e.path().filename() != "build.json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(ShippedScenesExpanded, MatchTheirRecord) {
+    const auto scenes = std::filesystem::path(FROSTCUP_ASSETS_DIR) / "scenes";
+    const auto record = std::filesystem::path(FROSTCUP_TEST_DIR) / "data" / "scenes_expanded" / (GetParam() + ".json");
+    const std::string file = GetParam() + ".json";
+    const engine::IncludeReader parts = [&](const std::string& path) { return read(scenes / path); };
+    const nlohmann::json expanded = engine::compose_scene(nlohmann::json::parse(read(scenes / file)), file, parts);
+    if (std::getenv("FROSTCUP_RECORD_SCENES")) {
+        std::filesystem::create_directories(record.parent_path());
+        std::ofstream(record) << expanded.dump(1) << "\n";
+        GTEST_SKIP() << "recorded " << record;
+    }
+    ASSERT_TRUE(std::filesystem::exists(record)) << record << " is missing: record it as this test's comment says";
+    const nlohmann::json recorded = nlohmann::json::parse(read(record));
+    const nlohmann::json changes = nlohmann::json::diff(recorded, expanded);
+    EXPECT_TRUE(changes.empty()) << file << " expands to something else than " << record << " (" << changes.size()
+                                 << " changes; the first: " << changes.front().dump() << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedScenesExpanded, ::testing::ValuesIn(shipped_scene_files()), param_name);
 
 }  // namespace
 }  // namespace fc

@@ -61,7 +61,12 @@ TEST_P(SceneData, EveryButtonOfEverySceneReachesAnOperation) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, SceneData,
                          ::testing::Values(std::map<std::string, std::string>{},
-                                           std::map<std::string, std::string>{{"Scene3", "Scene3_particles.json"}}));
+                                           std::map<std::string, std::string>{{"Scene3", "Scene3_particles.json"}}),
+                         [](const testing::TestParamInfo<std::map<std::string, std::string>>& info) {
+                             return info.param.empty()
+                                        ? std::string("shipped")
+                                        : "with_" + info.param.begin()->second.substr(0, info.param.begin()->second.find('.'));
+                         });
 
 // The build settings are the one source of outside addresses: no scene file names one, and
 // both privacy buttons of the menu open the address of the build.

@@ -230,6 +230,7 @@ TEST_F(SceneFileTest, SoundClipsMustBeRegularFilesInsideTheAssetsFolder) {
     test::TestFolder assets("sounds");
     std::filesystem::create_directories(assets / "sound");
     std::ofstream(assets / "sound" / "click.wav") << "RIFF";
+    std::ofstream(assets / "sound" / "a..b.wav") << "RIFF";
     std::filesystem::create_symlink("/dev/zero", assets / "sound" / "zero.wav");
     std::filesystem::create_symlink(assets / "sound" / "click.wav", assets / "sound" / "link.wav");
     const engine::FolderAssets sounds(assets.path());
@@ -239,6 +240,8 @@ TEST_F(SceneFileTest, SoundClipsMustBeRegularFilesInsideTheAssetsFolder) {
         {R"("sound/missing.wav")", "object \"H\": component \"Holder\": field \"sound\": no sound file \"sound/missing.wav\" in"},
         {R"("/dev/zero")", "field \"sound\": must be a sound file under the assets folder"},
         {R"("../sound/click.wav")", "field \"sound\": must be a sound file under the assets folder"},
+        {R"("sound/./click.wav")", "field \"sound\": must be a sound file under the assets folder"},
+        {R"("sound\\click.wav")", "field \"sound\": must be a sound file under the assets folder"},
         {R"("sound/zero.wav")", "field \"sound\": no sound file \"sound/zero.wav\" in"},
         {R"("sound")", "field \"sound\": no sound file \"sound\" in"},
     };
@@ -246,6 +249,7 @@ TEST_F(SceneFileTest, SoundClipsMustBeRegularFilesInsideTheAssetsFolder) {
         EXPECT_NE(error_of(holder + clip + "}]}]}").find(expected), std::string::npos) << error_of(holder + clip + "}]}]}");
     EXPECT_EQ(error_of(holder + R"("sound/click.wav"}]}]})"), "no error");
     EXPECT_EQ(error_of(holder + R"("sound/link.wav"}]}]})"), "no error");
+    EXPECT_EQ(error_of(holder + R"("sound/a..b.wav"}]}]})"), "no error");  // two dots in a name leave nothing
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "core/game_manager.h"
 #include "engine/input_system.h"
+#include "engine/world.h"
 #include "test_folder.h"
 
 namespace fc {
@@ -66,7 +67,6 @@ struct CapStep {
     std::unique_ptr<Game> game;
 
     CapStep() {
-        GameManager::reset_for_tests();
         Options o;
         o.headless = true;
         o.scene = "Scene2";
@@ -74,6 +74,10 @@ struct CapStep {
         o.photos = (folder.path() / "photos").string();
         game = std::make_unique<Game>(o, assets, device);
         game->start();
+    }
+    GameManager& play() {  // the record of this game's run
+        engine::Binding bound(game->world());
+        return GameManager::Instance();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) game->step_frame();
@@ -98,7 +102,7 @@ TEST(ScreenInput, QuickTapsOnNextReachTheFlavourStepOnlyOnceItShows) {
         s.frames(2);
         s.device.tap_now(kCap7);
         s.frames(45);
-        ASSERT_EQ(GameManager::Instance().Cap_Shape, 7);
+        ASSERT_EQ(s.play().Cap_Shape, 7);
         // The first tap on Next loads the flavour step at the end of its frame; its pictures
         // take four frames to make.
         s.device.tap_now(kNext);
@@ -112,8 +116,8 @@ TEST(ScreenInput, QuickTapsOnNextReachTheFlavourStepOnlyOnceItShows) {
                 s.frames(2);
             }
         s.frames(120);
-        EXPECT_EQ(GameManager::Instance().Flavour, c.flavour);
-        EXPECT_EQ(GameManager::Instance().FillAmount1, 0.0f);
+        EXPECT_EQ(s.play().Flavour, c.flavour);
+        EXPECT_EQ(s.play().FillAmount1, 0.0f);
     }
 }
 

@@ -66,7 +66,6 @@ TEST_F(SplashHelpersTest, PingPongRunsBackAndForthUntilTheObjectGoes) {
 }
 
 TEST_F(SplashHelpersTest, PlayOnceLeavesTheObjectWhereItIsAndTheFlagClearsOnTheFirstFrame) {
-    MoveHelperSplash::playTweenForOnce = true;
     Object& o = start_with(R"({"type": "MoveHelperSplash", "EndPoint": [2, 3, 9], "playOnce": true})");
     EXPECT_TRUE(MoveHelperSplash::playTweenForOnce);
     w.frames(1);

@@ -27,10 +27,9 @@ struct TestWorld {
     std::optional<engine::Binding> bound;  // the test calls game code directly, as the engine would
     engine::InputSystem* input = nullptr;
 
-    TestWorld() {
-        register_game_components(registry);
-        GameManager::reset_for_tests();
-    }
+    TestWorld() { register_game_components(registry); }
+    // The run's play state, also before the world is built.
+    GameManager& play() { return services.run_records().get<GameManager>(); }
     void add_scene(const std::string& name, const std::string& json) { scenes.add(name, name + ".json", json); }
     // Builds the world and its systems (after every scene and component is added).
     engine::World& build(const std::string& assets_dir = FROSTCUP_ASSETS_DIR) {

@@ -9,13 +9,17 @@ command -v import > /dev/null || { sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo; $
 cmake -S . -B build -G Ninja > /dev/null
 cmake --build build --target frostcup > /dev/null
 work=$(mktemp -d)
-Xvfb :93 -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number on fd 3, so a display already in use
+# (another session, a test under way) is left alone.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
-sleep 1
-DISPLAY=:93 SDL_AUDIODRIVER=dummy ./build/frostcup --settings "$work/settings.json" --quit-after 6 &
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.err"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+SDL_AUDIODRIVER=dummy ./build/frostcup --settings "$work/settings.json" --quit-after 6 &
 game=$!
 sleep 4.5
-DISPLAY=:93 import -window root "$out"
+import -window root "$out"
 wait $game
 echo "wrote $out"

@@ -28,8 +28,8 @@ fs::path settings_file(const Options& options) {
     return options.settings.empty() ? engine::SettingsStore::default_file() : fs::path(options.settings);
 }
 
-static nlohmann::json play_state() {
-    auto& g = GameManager::Instance();
+static nlohmann::json play_state(engine::Services& services) {
+    const auto& g = services.run_records().get<GameManager>();
     return {{"Glass_Shape", g.Glass_Shape},   {"Cap_Shape", g.Cap_Shape},
             {"Flavour", g.Flavour},           {"Fruits_Sel", g.Fruits_Sel},
             {"Sticker_Sel", g.Sticker_Sel},   {"Stra_Sel", g.Stra_Sel},
@@ -69,6 +69,7 @@ void Game::build_world() {
     album_.reset();
     gate_.reset();
     systems_.reset();
+    services_.start_new_run();
     world_ = std::make_unique<engine::World>(registry_, scenes_, services_);
     systems_ = std::make_unique<engine::FrameSystems>(*world_);
     systems_->audio.set_output(audio_output_);
@@ -76,7 +77,7 @@ void Game::build_world() {
     loop_->time_frames(frame_times_);
     dump_ = engine::StateDump();
     dump_.add_object_part([t = &systems_->tweens](const Object& o, nlohmann::json& e) { e["tweens"] = t->count(o.id()); });
-    dump_.add_top_part([](nlohmann::json& d) { d["play"] = play_state(); });
+    dump_.add_top_part([s = &services_](nlohmann::json& d) { d["play"] = play_state(*s); });
     engine::add_presentation_parts(dump_, systems_->audio);
     // After the input system, so that the gate sees the back key before the game does.
     const bool gated = options_.parental_gate && FROSTCUP_PARENTAL_GATE;
@@ -94,8 +95,6 @@ void Game::build_world() {
 bool Game::relaunch() {
     services_.cancel_quit();
     build_world();
-    GameManager::reset_for_tests();
-    reset_class_wide_fields();
     start();
     return true;
 }
@@ -129,7 +128,11 @@ void Game::start() {
     int first = 0;
     if (!options_.scene.empty()) {
         first = scenes_.index_of(options_.scene);
-        if (first < 0) throw engine::SceneError("--scene: no scene named \"" + options_.scene + "\" in the build list");
+        if (first < 0) {
+            std::string names;
+            for (int i = 0; i < scenes_.count(); ++i) names += (i ? ", " : "") + scenes_.scene(i).name;
+            throw UnknownScene("--scene: no scene named \"" + options_.scene + "\"; the scenes are " + names);
+        }
         // What the first scene leaves to the others (the music) comes along, as at a launch.
         if (first > 0) world_->build_kept_objects_of(0);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 #include "app/options.h"
 #include "engine/asset_reader.h"
@@ -24,6 +25,11 @@
 
 namespace fc {
 
+// A --scene that names no scene of the build list: the player's mistake, not bad game data.
+struct UnknownScene : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Game : public engine::ScriptHost {
 public:
     // Reads every scene file from `assets`; raises engine::SceneError on bad data. The frames
@@ -35,7 +41,8 @@ public:
 
     void start();  // builds the first scene
     // The game launched again in this process, as a new run: a fresh world without kept
-    // objects, fresh play state and class-wide fields, the first scene built again. The stored
+    // objects, the run's records (play state, class-wide fields) made afresh, the first scene
+    // built again. The stored
     // settings, the developer log, the random numbers and the device carry on.
     bool relaunch() override;
     // Reads and checks the --script, writes its leading settings and builds the first scene,

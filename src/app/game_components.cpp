@@ -88,13 +88,4 @@ void register_game_components(engine::Registry& r) {
     r.add<HideOffScreen>("HideOffScreen");
 }
 
-void reset_class_wide_fields() {
-    Utility::status = false;
-    Utility::phase = TouchPhase::Began;
-    Utility::position = {};
-    RateUs::counter = 1;
-    MoveHelperSplash::playTweenForOnce = true;
-    AppController::adShowing = false;
-}
-
 }  // namespace fc

@@ -105,9 +105,16 @@ int main(int argc, char** argv) {
         std::cerr << "frostcup: " << error << "\n" << fc::usage();
         return 2;
     }
+    if (options.help) {
+        std::cout << fc::usage();
+        return 0;
+    }
     try {
         if (options.monkey_events) return fc::run_monkey(options);
         return options.headless ? run_headless(options) : run_window(options);
+    } catch (const fc::UnknownScene& e) {
+        std::cerr << "frostcup: " << e.what() << "\n";
+        return 2;
     } catch (const fc::engine::SceneError& e) {
         std::cerr << "frostcup: bad game data: " << e.what() << "\n";
         return 2;

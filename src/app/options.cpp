@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -12,7 +11,7 @@
 namespace fc {
 
 const char* usage() {
-    return "usage: frostcup [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
+    return "usage: frostcup [--help] [--headless] [--script FILE] [--fps N] [--seed N] [--settings FILE] [--scene NAME]\n"
            "                [--assets DIR] [--dump-on-exit FILE] [--quit-after SECONDS] [--fullscreen] [--log]\n"
            "                [--filling frames|particles] [--no-parental-gate] [--photos DIR] [--frame-times FILE]\n"
            "                [--monkey N [--monkey-script FILE]] [--record FILE]\n";
@@ -44,7 +43,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             return true;
         };
         std::string v;
-        if (a == "--headless")
+        if (a == "--help") {
+            o.help = true;
+            return true;  // the rest is not read: the usage is all that is wanted
+        } else if (a == "--headless")
             o.headless = true;
         else if (a == "--fullscreen")
             o.fullscreen = true;
@@ -81,9 +83,9 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 o.seed = static_cast<unsigned>(n);
         } else if (a == "--quit-after") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            double s = std::strtod(v.c_str(), &end);
-            if (!end || *end || !std::isfinite(s) || s < 0) {
+            double s = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || p != v.data() + v.size() || !std::isfinite(s) || s < 0) {
                 error = "--quit-after needs seconds";
                 return false;
             }

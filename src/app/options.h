@@ -6,6 +6,7 @@
 namespace fc {
 
 struct Options {
+    bool help = false;  // --help: the usage, and nothing run
     bool headless = false;
     bool fullscreen = false;
     std::string script;

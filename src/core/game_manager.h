@@ -1,12 +1,13 @@
 #pragma once
-// The player's choices while a drink is being made. Lives in memory for the whole run;
-// scene loads never touch it and nothing of it is stored.
+// The player's choices while a drink is being made. One record per run, kept by the run: scene
+// loads never touch it and nothing of it is stored.
+#include "platform/run_record.h"
 
 namespace fc {
 
 class GameManager {
 public:
-    static GameManager& Instance();  // the one record, made with the starting values on first use
+    static GameManager& Instance() { return run::record<GameManager>(); }  // made with the starting values on first use
 
     int Glass_Shape = 14;
     int Cap_Shape = 8;
@@ -17,11 +18,6 @@ public:
     int Check_Canvas = 0;
     bool b_isPartical_start = false;
     float FillAmount1 = 0.0f;
-
-    static void reset_for_tests();  // a fresh record, as at the start of a new run
-
-private:
-    static GameManager* instance;
 };
 
 }  // namespace fc

@@ -1,5 +1,6 @@
 #include "engine/field_kinds.h"
 
+#include "engine/asset_reader.h"
 #include "engine/json_numbers.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ struct Kind<AudioClip> : PlainCopy<AudioClip> {
         if (!named(v, at)) return;
         const std::string path = v.get<std::string>();
         // Clips are read from the assets folder, so a path may not leave it.
-        if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find("..") != std::string::npos) at.wrong();
+        if (!is_asset_path(path)) at.wrong();
         if (auto fault = at.sound_fault(path); !fault.empty()) at.fail(fault);
     }
     static AudioClip read(const json& v, FieldRead&) { return v.is_null() ? AudioClip{} : AudioClip{v.get<std::string>()}; }

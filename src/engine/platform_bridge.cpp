@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/photo.h"
+#include "platform/run_record.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
 
@@ -46,6 +47,10 @@ float frame_time() { return world().frame_time(); }
 float game_time() { return static_cast<float>(world().game_time()); }
 float time_scale() { return world().time_scale(); }
 void set_time_scale(float scale) { world().set_time_scale(scale); }
+
+namespace run {
+Record& find_or_make(std::type_index kind, MakeRecord make) { return services().run_records().find_or_make(kind, make); }
+}  // namespace run
 
 namespace settings {
 int read_int(std::string_view key) { return services().settings().read_int(key); }

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/asset_reader.h"
 #include "engine/json_numbers.h"
-#include "engine/scene_file.h"
+#include "engine/scene_error.h"
 
 namespace fc::engine {
 
@@ -481,20 +482,11 @@ private:
         return parts_.emplace(path, json::parse(text, nullptr, false)).first->second;
     }
 
-    // Included pieces live in the scene folder: no way out of it, whatever a file says.
+    // Included pieces live in the scene folder: no way out of it, whatever a file says, and no
+    // drive or scheme ("c:", "file:") for a reader that might take one.
     void check_path(const std::string& path, const Place* where) const {
-        auto bad = [&] { fail(where, "an include: \"" + path + "\" must be a relative path inside the scene folder"); };
-        if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos ||
-            path.find(':') != std::string::npos)
-            bad();
-        std::size_t start = 0;
-        while (start <= path.size()) {
-            auto end = path.find('/', start);
-            if (end == std::string::npos) end = path.size();
-            const std::string part = path.substr(start, end - start);
-            if (part.empty() || part == "." || part == "..") bad();
-            start = end + 1;
-        }
+        if (!is_asset_path(path) || path.find(':') != std::string::npos)
+            fail(where, "an include: \"" + path + "\" must be a relative path inside the scene folder");
     }
 
     const IncludeReader& read_;

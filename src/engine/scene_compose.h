@@ -36,6 +36,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/scene_error.h"
+
 namespace fc::engine {
 
 namespace compose_limits {

@@ -270,9 +270,9 @@ void SceneCatalogue::load(const AssetReader& assets, const std::string& folder, 
         const std::string file = other != instead.end() ? other->second : entry["file"].get<std::string>();
         const std::string named = at + " (\"" + name + "\"): \"file\"";
         if (file.empty()) throw SceneError(named + " is empty");
-        // Scene files are named by the build list, so keep them inside the scene folder.
-        if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.starts_with(".") ||
-            file.find('\0') != std::string::npos)
+        // Scene files are named by the build list, so keep them inside the scene folder: a path
+        // of the assets that is one plain name, and not a hidden one.
+        if (!is_asset_path(file) || file.find('/') != std::string::npos || file.starts_with("."))
             throw SceneError(named + " must be a plain file name in " + assets.where(folder) + ", not " +
                              json(file).dump(-1, ' ', false, json::error_handler_t::replace));
         add(name, assets.where(in_folder(file)), read(file), read);

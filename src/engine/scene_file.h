@@ -17,21 +17,17 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/asset_reader.h"
 #include "engine/registry.h"
 #include "engine/scene_compose.h"
+#include "engine/scene_error.h"
 #include "engine/sprite_catalogue.h"
 #include "platform/types.h"
 
 namespace fc::engine {
-
-struct SceneError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct FieldData {
     const FieldSlot* slot;

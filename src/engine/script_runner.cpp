@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/input_system.h"
 #include "engine/json_text.h"
@@ -36,15 +37,6 @@ bool whole(const std::string& s, long long least, long long most, long long& out
 constexpr double longest_step_seconds = 24 * 60 * 60;
 constexpr double farthest_pixel = 1e6;  // pointer steps stay within this of the screen
 
-// How many arguments each verb takes: {least, most}; -1 means the rest of the line.
-const std::map<std::string, std::pair<int, int>>& verbs() {
-    static const std::map<std::string, std::pair<int, int>> v{
-        {"wait", {1, 1}},    {"frames", {1, 1}},   {"tap", {1, 1}},     {"down", {1, 2}}, {"move", {2, 2}},    {"up", {0, 0}},
-        {"key", {1, 1}},     {"key_down", {1, 1}}, {"key_up", {1, 1}},  {"send", {2, 3}}, {"dump", {1, 1}},    {"screenshot", {1, 1}},
-        {"expect", {2, -1}}, {"load", {1, 1}},     {"setting", {2, 2}}, {"at", {0, 0}},   {"relaunch", {0, 0}}};
-    return v;
-}
-
 std::string show(const json& v) { return v.is_null() ? std::string("nothing") : json_text(v); }
 
 bool matches(const json& actual, const std::string& expected, double tolerance) {
@@ -57,6 +49,235 @@ bool matches(const json& actual, const std::string& expected, double tolerance) 
     if (actual.is_number()) return number(expected, want) && std::abs(actual.get<double>() - want) <= tolerance;
     if (actual.is_string()) return actual.get<std::string>() == expected;
     return false;
+}
+
+// What a step's reader needs: where the line is and how long a day is in frames.
+struct Reading {
+    const std::string& where;
+    long long most_frames;
+    double frame_seconds;
+};
+
+// What a step's doing needs: the game and where the line is.
+struct Running {
+    ScriptHost& host;
+    const std::string& where;
+    void frames(long long n) const {
+        for (long long i = 0; i < n; ++i) host.step_frame();
+    }
+};
+
+using Read = std::optional<ScriptResult> (*)(ScriptStep&, const Reading&);  // a bad line, or nothing
+using Do = ScriptResult (*)(const ScriptStep&, const Running&);             // exit code 0 to go on
+using AtFrame = void (*)(const ScriptStep&, InputSystem&);                  // after "at FRAME": no frame of its own
+
+std::optional<ScriptResult> bad(const Reading& r, const std::string& message) { return ScriptResult{2, r.where + message}; }
+int count(const ScriptStep& s) { return static_cast<int>(s.args.size()); }
+Vec2 point(const ScriptStep& s) { return {static_cast<float>(s.x), static_cast<float>(s.y)}; }
+
+std::optional<ScriptResult> read_nothing(ScriptStep&, const Reading&) { return std::nullopt; }
+
+std::optional<ScriptResult> read_wait(ScriptStep& s, const Reading& r) {
+    double v = 0;
+    if (!number(s.args[0], v) || v < 0 || v > longest_step_seconds)
+        return bad(r, "\"wait\" needs seconds from 0 to " + std::to_string(static_cast<int>(longest_step_seconds)));
+    // Counted in frames of the fixed clock, so that a paused game (time scale 0) ends too.
+    s.frames = std::llround(std::ceil(v / r.frame_seconds - 1e-6));
+    return std::nullopt;
+}
+
+std::optional<ScriptResult> read_frames(ScriptStep& s, const Reading& r) {
+    if (!whole(s.args[0], 0, r.most_frames, s.frames))
+        return bad(r, "\"frames\" needs a whole number from 0 to " + std::to_string(r.most_frames) + " (a day)");
+    return std::nullopt;
+}
+
+std::optional<ScriptResult> read_point(ScriptStep& s, const Reading& r) {
+    if (!number(s.args[0], s.x) || !number(s.args[1], s.y) || std::abs(s.x) > farthest_pixel || std::abs(s.y) > farthest_pixel)
+        return bad(r, "\"" + s.verb + "\" needs X and Y in screen pixels");
+    return std::nullopt;
+}
+
+std::optional<ScriptResult> read_down(ScriptStep& s, const Reading& r) {
+    if (s.at_frame >= 0 && count(s) != 2) return bad(r, "\"at\" takes down X Y, not a name");
+    return count(s) == 2 ? read_point(s, r) : std::nullopt;
+}
+
+std::optional<ScriptResult> read_key(ScriptStep& s, const Reading& r) {
+    if (s.args[0] != "back") return bad(r, "the only key is \"back\"");
+    return std::nullopt;
+}
+
+bool whole_int(const std::string& text, int& out) {
+    long long n = 0;
+    if (!whole(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n)) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+std::optional<ScriptResult> read_send(ScriptStep& s, const Reading& r) {
+    if (count(s) == 3 && !whole_int(s.args[2], s.argument))
+        return bad(r, "the argument of \"send\" must be a whole number that fits 32 bits");
+    return std::nullopt;
+}
+
+std::optional<ScriptResult> read_setting(ScriptStep& s, const Reading& r) {
+    if (!is_utf8(s.args[0])) return bad(r, "the key of \"setting\" must be UTF-8 text");
+    if (!whole_int(s.args[1], s.argument)) return bad(r, "the value of \"setting\" must be a whole number that fits 32 bits");
+    return std::nullopt;
+}
+
+std::optional<ScriptResult> read_expect(ScriptStep& s, const Reading& r) {
+    if (s.args[0] != "log.has" && count(s) == 3 && (!number(s.args[2], s.tolerance) || s.tolerance < 0))
+        return bad(r, "the tolerance of \"expect\" must be a number that is not negative");
+    return std::nullopt;
+}
+
+ScriptResult do_nothing(const ScriptStep&, const Running&) { return {}; }
+
+ScriptResult do_frames(const ScriptStep& s, const Running& r) {
+    r.frames(s.frames);
+    return {};
+}
+
+// tap NAME, and down NAME: the pointer on the named object.
+ScriptResult do_on_object(const ScriptStep& s, const Running& r) {
+    ObjectRef o = r.host.world().find(s.args[0]);
+    if (!o) return {1, r.where + s.verb + ": no active object named \"" + s.args[0] + "\""};
+    r.host.input().pointer_down(r.host.input().object_screen_point(*o));
+    r.frames(1);
+    if (s.verb == "tap") {
+        r.host.input().pointer_up();
+        r.frames(1);
+    }
+    return {};
+}
+
+ScriptResult do_down(const ScriptStep& s, const Running& r) {
+    if (count(s) == 1) return do_on_object(s, r);
+    r.host.input().pointer_down(point(s));
+    r.frames(1);
+    return {};
+}
+
+ScriptResult do_move(const ScriptStep& s, const Running& r) {
+    r.host.input().pointer_move(point(s));
+    r.frames(1);
+    return {};
+}
+
+ScriptResult do_up(const ScriptStep&, const Running& r) {
+    r.host.input().pointer_up();
+    r.frames(1);
+    return {};
+}
+
+ScriptResult do_key(const ScriptStep& s, const Running& r) {
+    if (s.verb != "key_up") r.host.input().back_key(true);
+    if (s.verb == "key") r.frames(1);
+    if (s.verb != "key_down") r.host.input().back_key(false);
+    r.frames(1);
+    return {};
+}
+
+ScriptResult do_send(const ScriptStep& s, const Running& r) {
+    ObjectRef o = r.host.world().find(s.args[0]);
+    if (!o) return {1, r.where + "send: no active object named \"" + s.args[0] + "\""};
+    if (count(s) == 3)
+        r.host.world().send(*o, s.args[1], s.argument);
+    else
+        r.host.world().send(*o, s.args[1], std::nullopt);
+    return {};
+}
+
+ScriptResult do_load(const ScriptStep& s, const Running& r) {
+    // As the game asks for a load: it happens at the end of the next frame.
+    const int index = r.host.world().scenes().index_of(s.args[0]);
+    if (index < 0) return {1, r.where + "load: no scene named \"" + s.args[0] + "\""};
+    r.host.world().request_load(index);
+    r.frames(1);
+    return {};
+}
+
+ScriptResult do_setting(const ScriptStep& s, const Running& r) {
+    r.host.world().services().settings().write_int(s.args[0], s.argument);
+    return {};
+}
+
+ScriptResult do_relaunch(const ScriptStep&, const Running& r) {
+    if (!r.host.relaunch()) return {1, r.where + "relaunch: this run cannot start the game again"};
+    return {};
+}
+
+ScriptResult do_dump(const ScriptStep& s, const Running& r) {
+    std::string error;
+    if (!write_file(s.args[0], json_text(r.host.state(), 2) + "\n", error)) return {1, r.where + "dump: " + error};
+    return {};
+}
+
+ScriptResult do_screenshot(const ScriptStep& s, const Running& r) {
+    std::string error;
+    if (!r.host.screenshot(s.args[0], error)) return {1, r.where + "screenshot: " + error};
+    return {};
+}
+
+ScriptResult do_expect(const ScriptStep& s, const Running& r) {
+    const std::string& path = s.args[0];
+    const json actual = value_at(r.host.state(), path, s.rest);
+    bool ok;
+    std::string expected = s.args[1];
+    if (path == "log.has") {
+        expected = s.rest;
+        ok = actual.get<bool>();
+    } else {
+        ok = matches(actual, expected, s.tolerance);
+    }
+    if (!ok)
+        return {1, r.where + "expect " + path + ": expected " + expected + ", got " +
+                       (path == "log.has" ? std::string("no such log line") : show(actual))};
+    return {};
+}
+
+void at_down(const ScriptStep& s, InputSystem& input) { input.pointer_down(point(s)); }
+void at_move(const ScriptStep& s, InputSystem& input) { input.pointer_move(point(s)); }
+void at_up(const ScriptStep&, InputSystem& input) { input.pointer_up(); }
+void at_key(const ScriptStep& s, InputSystem& input) { input.back_key(s.verb == "key_down"); }
+
+// Every step of a script: its name, how many words follow it ({least, most}; -1: the rest of
+// the line), how the line is read and checked, what it does, and what it does after "at FRAME"
+// (nullptr: it cannot follow "at").
+struct StepKind {
+    const char* name;
+    int least, most;
+    Read read;
+    Do run;
+    AtFrame at = nullptr;
+};
+
+constexpr StepKind kSteps[] = {
+    {"wait", 1, 1, read_wait, do_frames},
+    {"frames", 1, 1, read_frames, do_frames},
+    {"tap", 1, 1, read_nothing, do_on_object},
+    {"down", 1, 2, read_down, do_down, at_down},
+    {"move", 2, 2, read_point, do_move, at_move},
+    {"up", 0, 0, read_nothing, do_up, at_up},
+    {"key", 1, 1, read_key, do_key},
+    {"key_down", 1, 1, read_key, do_key, at_key},
+    {"key_up", 1, 1, read_key, do_key, at_key},
+    {"send", 2, 3, read_send, do_send},
+    {"dump", 1, 1, read_nothing, do_dump},
+    {"screenshot", 1, 1, read_nothing, do_screenshot},
+    {"expect", 2, -1, read_expect, do_expect},
+    {"load", 1, 1, read_nothing, do_load},
+    {"setting", 2, 2, read_setting, do_setting},
+    {"at", 0, 0, read_nothing, do_nothing},
+    {"relaunch", 0, 0, read_nothing, do_relaunch},
+};
+
+const StepKind* step_kind(std::string_view name) {
+    for (const StepKind& k : kSteps)
+        if (name == k.name) return &k;
+    return nullptr;
 }
 
 }  // namespace
@@ -79,13 +300,14 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
             std::string frame;
             if (!(words >> frame) || !whole(frame, 0, most_frames, step.at_frame))
                 return {2, where + "\"at\" needs a frame number from 0 to " + std::to_string(most_frames) + " (a day)"};
-            if (!(words >> step.verb))
+            if (!(words >> step.verb)) {
                 step.verb = "at";
-            else if (step.verb != "down" && step.verb != "move" && step.verb != "up" && step.verb != "key_down" && step.verb != "key_up")
+            } else if (const StepKind* after = step_kind(step.verb); !after || !after->at) {
                 return {2, where + "\"at\" takes down X Y, move X Y, up, key_down back or key_up back"};
+            }
         }
-        auto it = verbs().find(step.verb);
-        if (it == verbs().end()) return {2, where + "unknown step \"" + step.verb + "\""};
+        const StepKind* kind = step_kind(step.verb);
+        if (!kind) return {2, where + "unknown step \"" + step.verb + "\""};
         std::string w;
         while (words >> w) step.args.push_back(w);
         if (step.verb == "expect" && step.args.size() >= 2) {
@@ -93,40 +315,10 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
             auto at = line.find(step.args[0]) + step.args[0].size();
             step.rest = line.substr(line.find_first_not_of(" \t", at));
         }
-        auto [least, most] = it->second;
-        const int n = static_cast<int>(step.args.size());
-        if (n < least || (most >= 0 && n > most)) return {2, where + "wrong number of arguments for \"" + step.verb + "\""};
-        double v = 0;
-        if (step.verb == "wait") {
-            if (!number(step.args[0], v) || v < 0 || v > longest_step_seconds)
-                return {2, where + "\"wait\" needs seconds from 0 to " + std::to_string(static_cast<int>(longest_step_seconds))};
-            // Counted in frames of the fixed clock, so that a paused game (time scale 0) ends too.
-            step.frames = std::llround(std::ceil(v / frame_seconds - 1e-6));
-        }
-        if (step.verb == "frames" && !whole(step.args[0], 0, most_frames, step.frames))
-            return {2, where + "\"frames\" needs a whole number from 0 to " + std::to_string(most_frames) + " (a day)"};
-        if (step.at_frame >= 0 && step.verb == "down" && n != 2) return {2, where + "\"at\" takes down X Y, not a name"};
-        if (step.verb == "move" || (step.verb == "down" && n == 2)) {
-            if (!number(step.args[0], step.x) || !number(step.args[1], step.y) || std::abs(step.x) > farthest_pixel ||
-                std::abs(step.y) > farthest_pixel)
-                return {2, where + "\"" + step.verb + "\" needs X and Y in screen pixels"};
-        }
-        if ((step.verb == "key" || step.verb == "key_down" || step.verb == "key_up") && step.args[0] != "back")
-            return {2, where + "the only key is \"back\""};
-        long long argument = 0;
-        if (step.verb == "send" && n == 3) {
-            if (!whole(step.args[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), argument))
-                return {2, where + "the argument of \"send\" must be a whole number that fits 32 bits"};
-            step.argument = static_cast<int>(argument);
-        }
-        if (step.verb == "setting") {
-            if (!is_utf8(step.args[0])) return {2, where + "the key of \"setting\" must be UTF-8 text"};
-            if (!whole(step.args[1], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), argument))
-                return {2, where + "the value of \"setting\" must be a whole number that fits 32 bits"};
-            step.argument = static_cast<int>(argument);
-        }
-        if (step.verb == "expect" && step.args[0] != "log.has" && n == 3 && (!number(step.args[2], step.tolerance) || step.tolerance < 0))
-            return {2, where + "the tolerance of \"expect\" must be a number that is not negative"};
+        const int n = count(step);
+        if (n < kind->least || (kind->most >= 0 && n > kind->most))
+            return {2, where + "wrong number of arguments for \"" + step.verb + "\""};
+        if (auto failed = kind->read(step, Reading{where, most_frames, frame_seconds})) return *failed;
         out.push_back(std::move(step));
     }
     return {};
@@ -135,97 +327,16 @@ ScriptResult ScriptRunner::parse(const std::string& file, const std::string& tex
 ScriptResult ScriptRunner::run(const std::string& file, const std::vector<ScriptStep>& steps, ScriptHost& host) {
     for (const ScriptStep& s : steps) {
         const std::string where = file + ":" + std::to_string(s.line) + ": ";
-        auto frames = [&](long long n) {
-            for (long long i = 0; i < n; ++i) host.step_frame();
-        };
-        auto point_of = [&](const std::string& name, Vec2& at) -> bool {
-            ObjectRef o = host.world().find(name);
-            if (!o) return false;
-            at = host.input().object_screen_point(*o);
-            return true;
-        };
-        Vec2 at;
+        const StepKind* kind = step_kind(s.verb);  // never unknown in a parsed script
         if (s.at_frame >= 0) {
             if (host.world().frame_count() > static_cast<std::uint64_t>(s.at_frame))
                 return {1, where + "at: frame " + std::to_string(s.at_frame) + " has already run"};
             while (host.world().frame_count() < static_cast<std::uint64_t>(s.at_frame)) host.step_frame();
-            auto& input = host.input();
-            const Vec2 p{static_cast<float>(s.x), static_cast<float>(s.y)};
-            if (s.verb == "down")
-                input.pointer_down(p);
-            else if (s.verb == "move")
-                input.pointer_move(p);
-            else if (s.verb == "up")
-                input.pointer_up();
-            else if (s.verb == "key_down" || s.verb == "key_up")
-                input.back_key(s.verb == "key_down");
+            if (kind && kind->at) kind->at(s, host.input());
             continue;
         }
-        if (s.verb == "setting") {
-            host.world().services().settings().write_int(s.args[0], s.argument);
-        } else if (s.verb == "wait") {
-            frames(s.frames);
-        } else if (s.verb == "frames") {
-            frames(s.frames);
-        } else if (s.verb == "tap" || (s.verb == "down" && s.args.size() == 1)) {
-            if (!point_of(s.args[0], at)) return {1, where + s.verb + ": no active object named \"" + s.args[0] + "\""};
-            host.input().pointer_down(at);
-            frames(1);
-            if (s.verb == "tap") {
-                host.input().pointer_up();
-                frames(1);
-            }
-        } else if (s.verb == "down" || s.verb == "move") {
-            Vec2 p{static_cast<float>(s.x), static_cast<float>(s.y)};
-            if (s.verb == "down")
-                host.input().pointer_down(p);
-            else
-                host.input().pointer_move(p);
-            frames(1);
-        } else if (s.verb == "up") {
-            host.input().pointer_up();
-            frames(1);
-        } else if (s.verb == "key" || s.verb == "key_down" || s.verb == "key_up") {
-            if (s.verb != "key_up") host.input().back_key(true);
-            if (s.verb == "key") frames(1);
-            if (s.verb != "key_down") host.input().back_key(false);
-            frames(1);
-        } else if (s.verb == "send") {
-            ObjectRef o = host.world().find(s.args[0]);
-            if (!o) return {1, where + "send: no active object named \"" + s.args[0] + "\""};
-            if (s.args.size() == 3)
-                host.world().send(*o, s.args[1], s.argument);
-            else
-                host.world().send(*o, s.args[1], std::nullopt);
-        } else if (s.verb == "load") {
-            // As the game asks for a load: it happens at the end of the next frame.
-            const int index = host.world().scenes().index_of(s.args[0]);
-            if (index < 0) return {1, where + "load: no scene named \"" + s.args[0] + "\""};
-            host.world().request_load(index);
-            frames(1);
-        } else if (s.verb == "relaunch") {
-            if (!host.relaunch()) return {1, where + "relaunch: this run cannot start the game again"};
-        } else if (s.verb == "dump") {
-            std::string error;
-            if (!write_file(s.args[0], json_text(host.state(), 2) + "\n", error)) return {1, where + "dump: " + error};
-        } else if (s.verb == "screenshot") {
-            std::string error;
-            if (!host.screenshot(s.args[0], error)) return {1, where + "screenshot: " + error};
-        } else if (s.verb == "expect") {
-            const std::string& path = s.args[0];
-            const json actual = value_at(host.state(), path, s.rest);
-            bool ok;
-            std::string expected = s.args[1];
-            if (path == "log.has") {
-                expected = s.rest;
-                ok = actual.get<bool>();
-            } else {
-                ok = matches(actual, expected, s.tolerance);
-            }
-            if (!ok)
-                return {1, where + "expect " + path + ": expected " + expected + ", got " +
-                               (path == "log.has" ? std::string("no such log line") : show(actual))};
-        }
+        if (!kind) continue;
+        if (ScriptResult result = kind->run(s, Running{host, where}); result.exit_code) return result;
     }
     return {};
 }

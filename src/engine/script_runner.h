@@ -15,6 +15,8 @@
 //   at FRAME [STEP]     runs frames until FRAME frames have run; then a pointer or key STEP
 //                       (down X Y, move X Y, up, key_down back, key_up back) without a frame
 //                       of its own, so that several can share a frame (recordings)
+// A new step is one row of the step table in script_runner.cpp: its name, the words it takes,
+// how its line is read and checked, and what it does.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>

@@ -1,7 +1,9 @@
 #pragma once
 // What game code reaches besides the object tree: the developer log, the stored settings, the
-// assets, the device, the addresses it was asked to open, quitting, the package identifier and
-// the random numbers. One set per run, made before the world and kept beside it.
+// assets, the device, the addresses it was asked to open, quitting, the package identifier,
+// the random numbers and the records of the run (the play state, class-wide fields). One set
+// per game, made before the world and kept beside it; a new run in the same process starts
+// with new records and keeps the rest.
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -11,6 +13,7 @@
 #include "engine/asset_reader.h"
 #include "engine/device.h"
 #include "engine/log_store.h"
+#include "engine/run_records.h"
 
 namespace fc::engine {
 
@@ -43,6 +46,9 @@ public:
     void set_package_identifier(std::string id) { package_id_ = std::move(id); }
     void seed(std::uint32_t s) { rng_.seed(s); }
     float random_range(float low, float high);  // closed range
+    RunRecords& run_records() { return *run_records_; }
+    // The game launched again in this process (the monkey): records made afresh on first use.
+    void start_new_run() { run_records_ = std::make_unique<RunRecords>(); }
 
 private:
     LogStore log_;
@@ -56,6 +62,7 @@ private:
     bool quit_ = false;
     std::string package_id_;
     std::mt19937 rng_{0};
+    std::unique_ptr<RunRecords> run_records_ = std::make_unique<RunRecords>();
 };
 
 }  // namespace fc::engine

@@ -4,8 +4,6 @@
 
 namespace fc {
 
-bool AppController::adShowing = false;
-
 // The arithmetic stays in 32-bit floats, step by step, so results match the reference device.
 static float screen_w() { return static_cast<float>(app::screen_width()); }
 static float screen_h() { return static_cast<float>(app::screen_height()); }

@@ -3,12 +3,17 @@
 // of objects or colliders on and off.
 #include "platform/component_table.h"
 #include "platform/physics.h"
+#include "platform/run_record.h"
 
 namespace fc {
 
+struct AppControllerFields {
+    bool adShowing = false;
+};
+
 class AppController : public Component {
 public:
-    static bool adShowing;
+    static constexpr run::Field<&AppControllerFields::adShowing> adShowing{};
 
     static float getMWidth(float pWidth);                                            // reference width -> device pixels
     static float getMHeight(float pHeight);                                          // reference height -> device pixels

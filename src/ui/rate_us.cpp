@@ -9,8 +9,6 @@
 
 namespace fc {
 
-int RateUs::counter = 1;
-
 void RateUs::first_frame() {
     if (settings::read_int("RateUs") == 1) return;
     ++counter;

@@ -2,13 +2,18 @@
 // A rate-us panel that opens by itself on the third visit of its scene and then every
 // second one, until the player has been to the store page.
 #include "platform/component_table.h"
+#include "platform/run_record.h"
 
 namespace fc {
 
+struct RateUsFields {
+    int counter = 1;  // rate occasions this run
+};
+
 class RateUs : public Component {
 public:
-    static int counter;  // rate occasions this run; 1 at launch
-    ObjectRef oth;       // the panel
+    static constexpr run::Field<&RateUsFields::counter> counter{};  // 1 at launch
+    ObjectRef oth;                                                  // the panel
 
     void first_frame() override;
     void HideAllPanel();

@@ -17,8 +17,6 @@ std::span<const std::string_view> enum_names(ScaleToTransform) {
     return names;
 }
 
-bool MoveHelperSplash::playTweenForOnce = true;
-
 static tween::Settings settings_of(float time, float delay, Ease ease, LoopKind loop) {
     return {.seconds = time, .delay = delay, .ease = ease, .loop = loop, .space = tween::Space::world};
 }

@@ -7,6 +7,7 @@
 
 #include "platform/component_table.h"
 #include "platform/ease_kinds.h"
+#include "platform/run_record.h"
 
 namespace fc {
 
@@ -30,6 +31,10 @@ void describe_splash_tween(Table<T>& t, const char* end_name, Vec3 T::*end) {
 }
 
 // Moves the world position (x and y) to or from EndPoint.
+struct MoveHelperSplashFields {
+    bool playTweenForOnce = true;
+};
+
 class MoveHelperSplash : public Component {
 public:
     using ToTransform = MoveToTransform;
@@ -39,8 +44,9 @@ public:
     Vec3 EndPoint{};
     float time = 1;
     float delay = 0;
-    bool playOnce = false;         // set: the object stays where it is
-    static bool playTweenForOnce;  // true when the program starts; cleared by the first every frame
+    bool playOnce = false;  // set: the object stays where it is
+    // True when the run starts; cleared by the first every frame.
+    static constexpr run::Field<&MoveHelperSplashFields::playTweenForOnce> playTweenForOnce{};
 
     void first_frame() override;
     void every_frame() override;

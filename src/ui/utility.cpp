@@ -2,10 +2,6 @@
 
 namespace fc {
 
-bool Utility::status = false;
-TouchPhase Utility::phase = TouchPhase::Began;
-Vec2 Utility::position{};
-
 bool Utility::isTouched() { return input::touch_count() == 1; }
 
 bool Utility::isClicked_2Dlayer(const Collider2D* collider2D, int layer) {

@@ -3,14 +3,22 @@
 #include "platform/component_table.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/run_record.h"
 
 namespace fc {
 
+// Utility's class-wide fields, kept by the run.
+struct UtilityFields {
+    bool status = false;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{};
+};
+
 class Utility : public Component {
 public:
-    static bool status;
-    static TouchPhase phase;
-    static Vec2 position;
+    static constexpr run::Field<&UtilityFields::status> status{};
+    static constexpr run::Field<&UtilityFields::phase> phase{};
+    static constexpr run::Field<&UtilityFields::position> position{};
 
     static bool isTouched();                                 // exactly one finger down
     static bool isClicked_2D(const Collider2D* collider2D);  // that collider, at a touch that just began

@@ -1,6 +1,7 @@
 # The decoration scene: Next once all three are chosen, one panel at a time, fruits at seeded
 # spots and dragged inside the glass, one sticker on the holder, reset, Enable_Btn, and the
 # pause panel's back, restart and home; then the pause panel of both decorated scenes.
+# Alone, from the top folder: bash tests/play/decoration.sh build/frostcup assets (or ctest --test-dir build -R play.decoration)
 source "$(dirname "$0")/lib.bash"
 
 # A pick: the category button, then the item of its panel.

@@ -3,6 +3,7 @@
 # also after Reset has put the sticker's drawing order back to 0. The sparkles and the snow are
 # stopped and let die first, so that only the drink is compared, and a touch beside the drink
 # sends the pointing hand of the hints away.
+# Alone, from the top folder: bash tests/play/drink_area.sh build/frostcup assets (or ctest --test-dir build -R play.drink_area)
 source "$(dirname "$0")/lib.bash"
 HERE=$(dirname "$0")
 

@@ -2,6 +2,7 @@
 # anywhere, the animation going on where it paused, the sound never restarted while held, the
 # three controls brought in once, replay and home to the menu with nothing of the drink left,
 # and rate opening the store page with the scene left as it was.
+# Alone, from the top folder: bash tests/play/drinking.sh build/frostcup assets (or ctest --test-dir build -R play.drinking)
 source "$(dirname "$0")/lib.bash"
 HERE=$(dirname "$0")
 

@@ -1,6 +1,7 @@
 # The flavour and filling steps, both fillings: the strip, a short press, Next only on a
 # pouring frame, holding past full, the frame rate, the back key, pause and resume, a restart,
 # the measured filling's stream and its full glass, and the whole way into the decoration.
+# Alone, from the top folder: bash tests/play/filling.sh build/frostcup assets (or ctest --test-dir build -R play.filling)
 source "$(dirname "$0")/lib.bash"
 
 # Into the flavour step with glass 6 and cap 5 chosen, as a player gets there.

@@ -1,5 +1,6 @@
 # The drink arrives finished in the drinking scene: the decorations it carries lie on it and no
 # longer move, so a press on a fruit or the sticker drinks like any press on the drink.
+# Alone, from the top folder: bash tests/play/finished_drink.sh build/frostcup assets (or ctest --test-dir build -R play.finished_drink)
 source "$(dirname "$0")/lib.bash"
 
 for press in Fruit Change_Sticker; do

@@ -2,6 +2,7 @@
 # pad opens it; a wrong answer refuses it and keeps the gate up, deaf, for a few seconds; the
 # close button, the back key and a change of scene drop it; nothing under the gate takes a tap;
 # the same seed asks the same question; switched off, addresses open at once.
+# Alone, from the top folder: bash tests/play/gate.sh build/frostcup assets (or ctest --test-dir build -R play.gate)
 source "$(dirname "$0")/lib.bash"
 
 STORE=https://play.google.com/store/apps/details?id=org.frostcup.slush

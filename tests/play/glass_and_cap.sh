@@ -1,5 +1,6 @@
 # The glass and cap steps: the first choice, taps while a choice is in the air, a second
 # choice replacing the first, the hint panels, Next of each step, and the cap step's pause.
+# Alone, from the top folder: bash tests/play/glass_and_cap.sh build/frostcup assets (or ctest --test-dir build -R play.glass_and_cap)
 source "$(dirname "$0")/lib.bash"
 
 play glass_first_choice --scene Scene1 <<'SCRIPT'

@@ -1,4 +1,5 @@
 # The launch: splash, sound switched on, main menu; later scenes opened directly; script errors.
+# Alone, from the top folder: bash tests/play/launch.sh build/frostcup assets (or ctest --test-dir build -R play.launch)
 source "$(dirname "$0")/lib.bash"
 
 echo '{"sounds": 0, "RateUs": 0}' > "$SETTINGS"
@@ -41,6 +42,14 @@ SCRIPT
 grep -q "bad_step.script:2: unknown step \"jump\"" "$WORK/bad_step.err"
 
 expect_exit 2 unknown_scene --scene Nowhere < /dev/null
+# A scene name mistyped is the player's mistake: the names to choose from, not "bad game data".
+grep -q 'no scene named "Nowhere"; the scenes are Splash, Main_Menu, Scene1' "$WORK/unknown_scene.err"
+if grep -q "bad game data" "$WORK/unknown_scene.err"; then echo "FAILED: a mistyped scene called bad game data"; exit 1; fi
+
+# --help: the usage on the standard output, and a clean exit.
+"$GAME" --help > "$WORK/help.out"
+grep -q "^usage: frostcup \[--help\]" "$WORK/help.out"
+echo "passed: help"
 expect_exit 1 tap_missing <<'SCRIPT'
 tap Nothing_Here
 SCRIPT

@@ -1,5 +1,6 @@
 # The main menu: sound switch across a restart, the back key with its panels, the rate-us
 # occasions, and play leading into the first step.
+# Alone, from the top folder: bash tests/play/menu.sh build/frostcup assets (or ctest --test-dir build -R play.menu)
 source "$(dirname "$0")/lib.bash"
 
 play sound_off <<'SCRIPT'

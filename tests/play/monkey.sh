@@ -1,5 +1,6 @@
 # The monkey over the whole game finds nothing; where there is something to find, it says so
 # with the seed and leaves a script that replays it. And the faults it found, played by hand.
+# Alone, from the top folder: bash tests/play/monkey.sh build/frostcup assets (or ctest --test-dir build -R play.monkey)
 source "$(dirname "$0")/lib.bash"
 GAME=$(realpath "$GAME")
 ASSETS=$(realpath "$ASSETS")

@@ -1,6 +1,7 @@
 # The pause panel in the play scenes: the generic pause with and without step objects, the
 # ads object's 3 s, home, back and restart, the sound buttons, the store, the lock, and taps
 # that must not reach the step under the open panel.
+# Alone, from the top folder: bash tests/play/pause.sh build/frostcup assets (or ctest --test-dir build -R play.pause)
 source "$(dirname "$0")/lib.bash"
 
 # A scene with nothing but the panel, in a build list of its own, on the game's pictures.

@@ -1,6 +1,7 @@
 # The photo of the finished drink: the camera button writes a new PNG each time, named after the
 # date and time, into the folder of the run, the desktop's pictures folder, or the preferences
 # folder; a press during the flash takes none; a folder that cannot be written costs no crash.
+# Alone, from the top folder: bash tests/play/photo.sh build/frostcup assets (or ctest --test-dir build -R play.photo)
 source "$(dirname "$0")/lib.bash"
 
 # is_photo FILE: a PNG of 1920 x 1080, by its signature and its header.

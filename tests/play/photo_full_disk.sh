@@ -2,6 +2,7 @@
 # is kept, named, counted or flashed, no cut file is left, and the log names the file and says
 # why. Then room is made and the next press saves a whole one. Needs to mount a filesystem (as
 # root); skipped elsewhere. photo.sh shows the same with a file size limit, which needs nothing.
+# Alone, from the top folder: bash tests/play/photo_full_disk.sh build/frostcup assets (or ctest --test-dir build -R play.photo_full_disk)
 source "$(dirname "$0")/lib.bash"
 
 DISK=$WORK/disk

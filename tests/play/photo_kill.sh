@@ -1,6 +1,7 @@
 # The game killed with SIGKILL while it takes photo after photo, many times: every photo that
 # carries a photo's name is a whole PNG, and the hidden half-written ones a kill leaves are gone
 # once the game starts again.
+# Alone, from the top folder: bash tests/play/photo_kill.sh build/frostcup assets (or ctest --test-dir build -R play.photo_kill)
 source "$(dirname "$0")/lib.bash"
 PHOTOS=$WORK/photos
 mkdir -p "$PHOTOS"

@@ -1,7 +1,7 @@
 # --record in the window writes what the player did as a script with frame numbers, and that
 # script replays headless to the same state dump: a synthetic run (a script played in a window
 # of SDL's dummy video driver), and real clicks and keys under a virtual X display.
-# Usage: bash record.sh FROSTCUP_BINARY ASSETS_DIR
+# Alone, from the top folder: bash tests/play/record.sh build/frostcup assets (or ctest --test-dir build -R play.record)
 source "$(dirname "$0")/window_lib.bash"
 # NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
 # leave a few blocks no frame of ours allocated; the headless runs and unit tests still check leaks.

@@ -1,5 +1,6 @@
 # Without --settings a headless run keeps the stored settings where the window keeps them: in the
 # game's folder of the user's data, so what one run writes the next one reads.
+# Alone, from the top folder: bash tests/play/settings_file.sh build/frostcup assets (or ctest --test-dir build -R play.settings_file)
 source "$(dirname "$0")/lib.bash"
 
 export XDG_DATA_HOME=$WORK/data

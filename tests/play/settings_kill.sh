@@ -1,6 +1,7 @@
 # The game killed with SIGKILL in the middle of settings writes, many times: each time the file
 # reads whole, and holds every key with its old or its new value, all from one moment of the
 # run (the writes up to some step, none after it).
+# Alone, from the top folder: bash tests/play/settings_kill.sh build/frostcup assets (or ctest --test-dir build -R play.settings_kill)
 source "$(dirname "$0")/lib.bash"
 KEYS=8
 STEPS=40000

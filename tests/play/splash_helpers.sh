@@ -1,5 +1,6 @@
 # A small scene of its own: an object moved by MoveHelperSplash arrives where its fields say.
 # Its assets folder has no pictures, so no grown-ups' gate either.
+# Alone, from the top folder: bash tests/play/splash_helpers.sh build/frostcup assets (or ctest --test-dir build -R play.splash_helpers)
 source "$(dirname "$0")/lib.bash"
 ASSETS="$(dirname "$0")/helpers_scene"
 

@@ -2,6 +2,7 @@
 # file): never an abort. A dump shows such bytes as U+FFFD; a settings key of them is refused,
 # naming the script line. One row a case: name, exit code, options, script (printf %b escapes),
 # a Python check on the dump (d) and the messages (err).
+# Alone, from the top folder: bash tests/play/text_not_utf8.sh build/frostcup assets (or ctest --test-dir build -R play.text_not_utf8)
 source "$(dirname "$0")/lib.bash"
 LATIN1=$(printf '%b' "$WORK/caf\\xe9")
 MENU='wait 3.2\nexpect scene Main_Menu'

@@ -2,6 +2,7 @@
 # come back to their size, the marks on the chosen tiles, the pointing hand after five idle
 # seconds and gone at a touch, the cheer of a full glass with the lever's hand gone, the
 # rate-us panel's close button, and the drinking banner hidden once it has moved up.
+# Alone, from the top folder: bash tests/play/touches.sh build/frostcup assets (or ctest --test-dir build -R play.touches)
 source "$(dirname "$0")/lib.bash"
 
 play splash_and_menu <<'SCRIPT'

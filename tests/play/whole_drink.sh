@@ -2,6 +2,7 @@
 # decoration, drinking) back to the menu, with the play state checked at every step; then a
 # second drink of other choices in the same run that shows nothing of the first, and the
 # stored settings at the end. Once for each way of filling the glass.
+# Alone, from the top folder: bash tests/play/whole_drink.sh build/frostcup assets (or ctest --test-dir build -R play.whole_drink)
 source "$(dirname "$0")/lib.bash"
 HERE=$(dirname "$0")
 

@@ -1,7 +1,7 @@
 # The game in a real window under a virtual X display: a real mouse click on the main menu's
 # sound button and a real Escape key reach the game through the letterbox, and the run ends by
 # itself with its state dump. Without a display at all, the game says to use --headless.
-# Usage: bash window_e2e.sh FROSTCUP_BINARY ASSETS_DIR
+# Alone, from the top folder: bash tests/play/window_e2e.sh build/frostcup assets (or ctest --test-dir build -R play.window_e2e)
 source "$(dirname "$0")/window_lib.bash"
 unset SDL_VIDEODRIVER
 

@@ -2,7 +2,7 @@
 # it up; real clicks on its number pad give a wrong answer, and the gate refuses the address and
 # stays up, deaf to the close button and Escape, for its wait; then it goes by itself. And the
 # gate does not follow the child: privacy, then Play, and the glass step closes it.
-# Usage: bash window_gate.sh FROSTCUP_BINARY ASSETS_DIR
+# Alone, from the top folder: bash tests/play/window_gate.sh build/frostcup assets (or ctest --test-dir build -R play.window_gate)
 source "$(dirname "$0")/window_lib.bash"
 unset SDL_VIDEODRIVER
 if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then

@@ -2,7 +2,7 @@
 # display: a cap, then four quick taps on Next. The first one moves on to the flavour step; the
 # other three are made while the window still shows the cap step (the flavour step's pictures
 # are being made), so they must not choose the flavour whose button lies under Next.
-# Usage: bash window_taps.sh FROSTCUP_BINARY ASSETS_DIR
+# Alone, from the top folder: bash tests/play/window_taps.sh build/frostcup assets (or ctest --test-dir build -R play.window_taps)
 source "$(dirname "$0")/window_lib.bash"
 unset SDL_VIDEODRIVER
 if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
