@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
@@ -121,6 +122,12 @@ int Game::prepare() {
     }
     start();
     return 0;
+}
+
+bool Game::frame() {
+    if (!loop_->open() || services_.quit_requested()) return false;
+    next_frame_ = loop_->step(next_frame_ > 0 ? next_frame_ : frame_seconds());
+    return true;
 }
 
 int Game::run_script(engine::ScriptHost& host) {

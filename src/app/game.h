@@ -42,6 +42,9 @@ public:
     // the device closes; on the device's clock where it has one, and headless runs end after
     // --quit-after or 10 minutes of game time. Returns the exit code.
     int run();
+    // One frame on the device's clock, as run() runs them, for a host that calls every frame
+    // itself (a web page); false once the game is over: it quit, or the device was closed.
+    bool frame();
     int run_script(engine::ScriptHost& host);  // reads, checks and runs the --script file on `host`
     void write_exit_dump();
 
@@ -65,6 +68,8 @@ public:
     void time_frames(engine::FrameTimes* times) { loop_->time_frames(times); }  // each shown frame's phases
     engine::DrawList draw_list() const;                                         // what the current frame shows
     const Options& options() const { return options_; }
+    const engine::SettingsStore& settings() const { return *settings_; }
+    const std::vector<std::string>& photos() const { return album_->photos(); }  // written so far, in order
 
 private:
     Options options_;
@@ -82,6 +87,7 @@ private:
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
     std::optional<int> prepared_;            // prepare()'s answer
     std::vector<engine::ScriptStep> steps_;  // of the --script, once prepared
+    float next_frame_ = 0;                   // frame(): the seconds the device took for the last one
 };
 
 std::string default_assets_dir();

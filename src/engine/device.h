@@ -18,6 +18,9 @@ public:
     // The frame loop's calls, once a frame in this order.
     virtual bool pump(InputSystem& /*input*/) { return true; }  // every waiting event; false once the window was closed
     virtual bool shows_frames() const { return false; }         // whether present() wants a draw list
+    // False while the window or page is hidden (minimised, tab switched, phone locked): the
+    // world is not given frames, so game time stops.
+    virtual bool showing() const { return true; }
     virtual void present(const DrawList& /*list*/, bool /*cursor_visible*/) {}
     virtual float pace(float planned) { return planned; }  // waits out the frame; the real seconds it took
 };
