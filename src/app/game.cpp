@@ -40,6 +40,12 @@ fs::path assets_folder(const Options& options) {
     return options.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options.assets);
 }
 
+std::unique_ptr<engine::AssetReader> open_assets(const Options& options) {
+    auto folder = std::make_unique<engine::FolderAssets>(assets_folder(options));
+    if (!folder->is_file(engine::kAssetList)) return folder;
+    return std::make_unique<engine::ListedAssets>(std::move(folder));
+}
+
 Game::Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device)
     : options_(options), scenes_(registry_, sprites_) {
     register_game_components(registry_);

@@ -91,7 +91,9 @@ private:
 };
 
 std::string default_assets_dir();
-std::filesystem::path assets_folder(const Options& options);    // --assets, or the build's assets folder
+std::filesystem::path assets_folder(const Options& options);  // --assets, or the build's assets folder
+// The reader of that folder; through its list of files where it has one (engine::kAssetList).
+std::unique_ptr<engine::AssetReader> open_assets(const Options& options);
 inline constexpr const char* kFontFile = "font/Quicksand.ttf";  // in the assets
 std::filesystem::path settings_file(const Options& options);    // --settings, or the preferences folder's file
 

@@ -17,7 +17,7 @@ namespace fc {
 struct WindowRun {
     std::unique_ptr<device::WindowDevice> window;
     engine::FrameTimes times;
-    std::unique_ptr<engine::FolderAssets> assets;
+    std::unique_ptr<engine::AssetReader> assets;
     std::unique_ptr<device::MixerAudio> sound;  // outlives the game, whose sounds it plays
     std::unique_ptr<Game> game;
     std::unique_ptr<device::PictureCanvas> canvas;

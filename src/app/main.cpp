@@ -44,8 +44,8 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
 
 int run_headless(const fc::Options& options) {
     fc::device::HeadlessDevice device;
-    const fc::engine::FolderAssets assets(fc::assets_folder(options));
-    fc::Game game(options, assets, device);
+    const auto assets = fc::open_assets(options);
+    fc::Game game(options, *assets, device);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, nullptr);
@@ -68,7 +68,7 @@ int run_window(const fc::Options& options) {
         return 2;
     }
     window.time_frames(&run->times);
-    run->assets = std::make_unique<fc::engine::FolderAssets>(fc::assets_folder(options));
+    run->assets = fc::open_assets(options);
     run->sound = std::make_unique<fc::device::MixerAudio>(*run->assets);
     // Hidden (minimised, in the background), the game's time stops and so does its sound.
     window.when_shown([sound = run->sound.get()](bool shown) { sound->hold(!shown); });

@@ -47,4 +47,22 @@ std::vector<std::string> FolderAssets::list(const std::string& folder) const {
     return names;
 }
 
+ListedAssets::ListedAssets(std::unique_ptr<AssetReader> files) : files_(std::move(files)) {
+    std::istringstream lines(files_->read(kAssetList).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (is_asset_path(line)) listed_.push_back(line);
+    }
+    std::sort(listed_.begin(), listed_.end());
+}
+
+std::vector<std::string> ListedAssets::list(const std::string& folder) const {
+    std::vector<std::string> names;
+    if (!folder.empty() && !is_asset_path(folder)) return names;
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    for (const std::string& path : listed_)
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) names.push_back(path.substr(prefix.size()));
+    return names;
+}
+
 }  // namespace fc::engine

@@ -102,6 +102,7 @@ async function main() {
     await open();
     await picture("play_picture");
     check(await page.evaluate(() => !window.frostcup.started), "the game started before the first touch");
+    check(await page.evaluate(() => FS.analyzePath("/assets/assets.list").exists), "the data holds the list of the assets");
     await startGame();
     const canvasPixels = await page.evaluate(() => [canvas.width, canvas.height, devicePixelRatio]);
     check(canvasPixels[0] === 1920 && canvasPixels[1] === 1080, `the canvas is drawn at the pixel ratio: ${canvasPixels}`);
