@@ -13,6 +13,7 @@ int host_run(std::unique_ptr<WindowRun> run) {
         const Vec2 at = r->game->input().object_screen_point(*o);
         return std::pair{at.x, at.y};
     });
+    device::page::set_scene_source([r] { return r->game->world().current_index(); });
     auto written = r->game->settings().values();
     std::size_t offered = r->game->photos().size();
     device::page::run_frames([r, written, offered]() mutable {

@@ -1,6 +1,6 @@
 // The web build in Debian's headless Chromium, driven by touch: a whole drink from the splash
 // back to the menu, the game's state checked at every step through its state dump, a
-// screenshot of every scene, sound off kept across a reload, the grown-ups' gate before an
+// screenshot of every scene, settings (sound off among them) kept across a reload, the grown-ups' gate before an
 // address, the photo as a download, the back button, a hidden page, a second load with the
 // network off, and no error in the console.
 // node browser_test.js URL ARTEFACTS_FOLDER   (puppeteer-core on NODE_PATH)
@@ -11,94 +11,39 @@ const puppeteer = require("puppeteer-core");
 
 const [url, artefacts] = process.argv.slice(2);
 const downloads = path.join(artefacts, "downloads");
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const {driver, launch, sleep} = require("./drive");
+
 const problems = [];
-let step = "start";
+const ctx = {url, page: null};
+const d = driver(ctx);
+const {check, state, until, inScene, touch, open, startGame} = d;
 let page;
 let shot = 0;
 let late = 0;
-
-function check(ok, what) {
-  if (!ok) throw new Error(`${step}: ${what}`);
-}
-
-async function state() { return page.evaluate(() => window.frostcup.state()); }
-
-// Waits until `test(state)` holds, polling the state dump; fails naming what it waited for.
-async function until(what, test, seconds = 20) {
-  const end = Date.now() + seconds * 1000;
-  let last = null;
-  while (Date.now() < end) {
-    last = await state();
-    if (last && test(last)) return last;
-    await sleep(100);
-  }
-  throw new Error(`${step}: waited ${seconds} s for ${what}; scene ${last && last.scene.name}, play ${last && JSON.stringify(last.play)}`);
-}
-const inScene = (name, seconds) => until(`scene ${name}`, (s) => s.scene.name === name, seconds);
 
 async function picture(name) {
   shot += 1;
   await page.screenshot({path: path.join(artefacts, `${String(shot).padStart(2, "0")}_${name}.png`)});
 }
 
-// The reference screen (1920 x 1080, origin bottom left) letterboxed into the canvas, in CSS pixels.
-async function onPage(x, y) {
-  const box = await page.evaluate(() => { const r = document.getElementById("canvas").getBoundingClientRect(); return [r.width, r.height]; });
-  const scale = Math.min(box[0] / 1920, box[1] / 1080);
-  return [(box[0] - 1920 * scale) / 2 + x * scale, (box[1] - 1080 * scale) / 2 + (1080 - y) * scale];
-}
-
-async function where(name) {
-  const at = await page.evaluate((n) => window.frostcup.point(n), name);
-  check(at, `no active object named "${name}"`);
-  return onPage(at[0], at[1]);
-}
-
-// A finger on the named object: put down, held `ms`, lifted.
-async function touch(name, ms = 80) {
-  const [x, y] = await where(name);
-  await page.touchscreen.touchStart(x, y);
-  await sleep(ms);
-  await page.touchscreen.touchEnd();
-  await sleep(150);
-}
-
-async function open() {
-  await page.goto(url, {waitUntil: "load"});
-  await page.waitForFunction(() => !document.getElementById("play").classList.contains("loading"), {timeout: 60000});
-}
-
-// The play picture is the first thing a visitor touches: it starts the game and its sound.
-async function startGame() {
-  const box = await page.$eval("#play svg", (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
-  await page.touchscreen.tap(box[0], box[1]);
-  await until("the game started", () => true, 20);
-}
-
 async function main() {
   fs.mkdirSync(downloads, {recursive: true});
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox", "--no-first-run", "--disable-background-timer-throttling"],
-    defaultViewport: {width: 1280, height: 720, deviceScaleFactor: 1.5, hasTouch: true, isMobile: true, isLandscape: true},
-  });
+  const browser = await launch(puppeteer);
   try {
-    page = await browser.newPage();
+    page = ctx.page = await browser.newPage();
     page.on("console", (m) => {
       if (m.type() !== "error") return;
       // Chrome's own note that a touch came while a long frame held the page up (it then cannot
       // be held back from scrolling, which the page forbids anyway): counted, not a fault.
       if (m.text().startsWith("Ignored attempt to cancel a touch")) late += 1;
-      else problems.push(`console (${step}): ${m.text()} ${JSON.stringify(m.location())}`);
+      else problems.push(`console (${d.step}): ${m.text()} ${JSON.stringify(m.location())}`);
     });
     page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
     page.on("requestfailed", (r) => { if (!r.url().startsWith("blob:")) problems.push(`request failed: ${r.url()}`); });
     const cdp = await page.createCDPSession();
     await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: path.resolve(downloads)});
 
-    step = "the play picture";
+    d.step = "the play picture";
     await open();
     await picture("play_picture");
     check(await page.evaluate(() => !window.frostcup.started), "the game started before the first touch");
@@ -108,21 +53,21 @@ async function main() {
     check(canvasPixels[0] === 1920 && canvasPixels[1] === 1080, `the canvas is drawn at the pixel ratio: ${canvasPixels}`);
     check(await page.evaluate(() => Module.SDL2.audioContext && Module.SDL2.audioContext.state === "running"), "sound runs after the first touch");
 
-    step = "splash";
+    d.step = "splash";
     let s = await until("the splash or the menu after it", (t) => ["splash", "Main_Menu"].includes(t.scene.name), 10);
     await picture(s.scene.name === "splash" ? "splash" : "splash_gone");
-    step = "main menu";
+    d.step = "main menu";
     s = await inScene("Main_Menu", 20);
     await sleep(1500);
     await picture("main_menu");
 
-    step = "the sound button";
+    d.step = "the sound button";
     let kept = await page.evaluate(() => window.frostcup.settingsKept);
     await touch("Sound");
     s = await until("sound off", (t) => t.settings.sounds === 0 && t.volume === 0, 5);
     await page.waitForFunction((n) => window.frostcup.settingsKept > n, {timeout: 5000}, kept);
 
-    step = "the grown-ups' gate before the store page";
+    d.step = "the grown-ups' gate before the store page";
     await sleep(800);
     kept = await page.evaluate(() => window.frostcup.settingsKept);
     await touch("Rate");
@@ -143,7 +88,7 @@ async function main() {
     await page.bringToFront();
 
     // What the page keeps is what the game wrote; the splash then turns sound on again, as every launch does.
-    step = "settings across a reload";
+    d.step = "settings across a reload";
     await open();
     const stored = await page.evaluate(() => JSON.parse(FS.readFile("/prefs/settings.json", {encoding: "utf8"})));
     check(stored.sounds === 0 && stored.RateUs === 1, `kept in IndexedDB: ${JSON.stringify(stored)}`);
@@ -152,7 +97,7 @@ async function main() {
     check(s.settings.RateUs === 1 && s.settings.sounds === 1, `settings after a reload ${JSON.stringify(s.settings)}`);
     await sleep(1500);
 
-    step = "Scene1: a glass";
+    d.step = "Scene1: a glass";
     await sleep(800);
     await touch("Play");
     await inScene("Scene1", 10);
@@ -167,14 +112,14 @@ async function main() {
     s = await inScene("Scene2", 10);
     await sleep(2000);
 
-    step = "Scene2: a cap";
+    d.step = "Scene2: a cap";
     await picture("scene2");
     await touch("Cap_Button_3");
     await until("cap 3 chosen", (t) => t.play.Cap_Shape === 3, 5);
     await sleep(1800);
     await touch("Next");
 
-    step = "Scene3: a flavour and the held lever";
+    d.step = "Scene3: a flavour and the held lever";
     s = await inScene("Scene3", 10);
     check(s.play.FillAmount1 === 0 && s.play.Glass_Shape === 2, `a new pour of glass 2: ${JSON.stringify(s.play)}`);
     await sleep(2000);
@@ -189,7 +134,7 @@ async function main() {
     await sleep(1000);
     await touch("Next");
 
-    step = "Scen4: straw, fruit, sticker";
+    d.step = "Scen4: straw, fruit, sticker";
     s = await inScene("Scen4", 12);
     await sleep(1500);
     await touch("btn1");
@@ -210,7 +155,7 @@ async function main() {
     await picture("scen4_decorated");
     await touch("Next");
 
-    step = "Scene5: drinking by a held touch";
+    d.step = "Scene5: drinking by a held touch";
     s = await inScene("Scene5", 10);
     const drink = (t) => t.objects.filter((o) => o.active && /^decor_(straw|fruit|sticker)_/.test(o.sprite || "")).map((o) => o.sprite).sort();
     check(JSON.stringify(drink(s)) === JSON.stringify(["decor_fruit_2", "decor_sticker_3", "decor_straw_1"]), `the drink's decoration: ${drink(s)}`);
@@ -220,7 +165,7 @@ async function main() {
     await sleep(2500);
     await picture("scene5_drunk");
 
-    step = "the photo as a download";
+    d.step = "the photo as a download";
     const photos = s.photos.length;
     await touch("Photo");
     s = await until("a photo taken", (t) => t.photos.length === photos + 1, 10);
@@ -230,13 +175,13 @@ async function main() {
     for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
     check(fs.existsSync(file) && fs.readFileSync(file).subarray(1, 4).toString() === "PNG", `the photo ${name} was downloaded as a PNG`);
 
-    step = "back to the menu";
+    d.step = "back to the menu";
     await sleep(1000);
     await touch("Home");
     s = await inScene("Main_Menu", 10);
     check(s.play.Glass_Shape === 0 || s.objects.every((o) => o.name !== "Canvas2"), "the drink is gone at the menu");
 
-    step = "a hidden page";
+    d.step = "a hidden page";
     const other = await browser.newPage();
     await other.bringToFront();
     await sleep(500);
@@ -251,7 +196,7 @@ async function main() {
     const shown = await page.evaluate(() => Module.SDL2.audioContext.state);
     check(shown === "running" && (await state()).time > t1, `shown again: sound ${shown}`);
 
-    step = "the exit panel's quit";
+    d.step = "the exit panel's quit";
     const panel = (name) => (t) => t.objects.some((o) => o.name === name && o.active);
     if (panel("RateUs")(await state())) {
       await sleep(1000);
@@ -280,7 +225,9 @@ async function main() {
     check(await page.evaluate(() => Module.SDL2.audioContext.state !== "running"), "silent once quit");
     await picture("quit");
 
-    step = "a second load with the network off";
+    fs.writeFileSync(path.join(artefacts, "frames.json"), JSON.stringify(await page.evaluate(() => window.frostcup.frames)));
+
+    d.step = "a second load with the network off";
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
     await page.setOfflineMode(true);
     await open();

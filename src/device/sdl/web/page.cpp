@@ -11,6 +11,7 @@ std::function<bool()> frame_step;
 std::function<std::string()> state_source;
 std::string state_text;
 PointSource point_source;
+std::function<int()> scene_source;
 std::string point_text;
 int back_up_in = 0;  // frames until the back key pressed by the page is let go
 
@@ -48,6 +49,8 @@ void set_state_source(std::function<std::string()> dump) { state_source = std::m
 
 void set_point_source(PointSource where) { point_source = std::move(where); }
 
+void set_scene_source(std::function<int()> scene) { scene_source = std::move(scene); }
+
 }  // namespace fc::device::page
 
 // What page.js calls.
@@ -58,6 +61,12 @@ EMSCRIPTEN_KEEPALIVE const char* frostcup_state() {
     using namespace fc::device::page;
     state_text = state_source ? state_source() : std::string("{}");
     return state_text.c_str();
+}
+
+// The index of the scene that plays, -1 before the first: cheap enough for every frame.
+EMSCRIPTEN_KEEPALIVE int frostcup_scene() {
+    using namespace fc::device::page;
+    return scene_source ? scene_source() : -1;
 }
 
 // "X Y" of the named active object's collider centre on the reference screen; "" when none.

@@ -18,5 +18,6 @@ void set_state_source(std::function<std::string()> dump);  // what frostcup_stat
 // as a script's `tap NAME` would press it.
 using PointSource = std::function<std::optional<std::pair<float, float>>(const std::string& name)>;
 void set_point_source(PointSource where);
+void set_scene_source(std::function<int()> scene);  // what frostcup_scene() gives: the scene's index
 
 }  // namespace fc::device::page

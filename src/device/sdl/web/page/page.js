@@ -16,7 +16,7 @@ window.frostcup = {
   ended: false,
   downloads: [],
   settingsKept: 0,
-  frames: [],  // {at, ms, scene} of every frame the game ran, `at` from navigation start
+  frames: [],  // {at, ms, scene} of every frame the browser gave the game: when it ended (from navigation start), how long it took, the scene's index
   state() { return ready && started ? JSON.parse(Module.UTF8ToString(Module._frostcup_state())) : null; },
   point(name) {
     const text = ready && started ? Module.UTF8ToString(Module.ccall("frostcup_point", "number", ["string"], [name])) : "";
@@ -74,7 +74,7 @@ var Module = {
   postMainLoop() {
     const now = performance.now();
     const s = window.frostcup.frames;
-    if (s.length < 100000) s.push({at: now, ms: now - frameBegun});
+    if (s.length < 100000) s.push({at: now, ms: now - frameBegun, scene: Module._frostcup_scene()});
   },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
