@@ -27,9 +27,13 @@ std::optional<std::string> FolderAssets::read(const std::string& path) const {
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    // In large blocks: a copy through the stream buffer goes a character at a time, which the
+    // page's build pays for dearly on the menu's music.
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 bool FolderAssets::is_file(const std::string& path) const {

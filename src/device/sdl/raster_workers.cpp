@@ -45,8 +45,8 @@ void RasterWorkers::wait_until_idle() {
 }
 
 bool RasterWorkers::wait_for_done(std::chrono::steady_clock::time_point until) {
-    // Without threads every wait makes one picture, so a held frame always gets somewhere.
-    if (threads_.empty() && (done_.empty() || std::chrono::steady_clock::now() < until)) work_one();
+    // Without threads a wait makes one picture when there is time left for it.
+    if (threads_.empty() && std::chrono::steady_clock::now() < until) work_one();
     std::unique_lock lock(mutex_);
     finished_.wait_until(lock, until, [this] { return !done_.empty() || (jobs_.empty() && running_ == 0); });
     return !done_.empty();

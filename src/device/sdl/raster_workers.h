@@ -31,7 +31,8 @@ public:
         std::string error;
     };
 
-    // With no threads (a build without them) the pictures are made in the waits below, one a wait.
+    // With no threads (a build without them) the pictures are made in the waits below: one a
+    // wait_for_done() with time left, all in wait_until_idle().
     explicit RasterWorkers(int threads);
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;

@@ -123,6 +123,7 @@ void WindowDevice::leave_fullscreen() {
 }
 
 bool WindowDevice::pump(engine::InputSystem& input) {
+    host_called_ = SDL_GetPerformanceCounter();
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -269,6 +270,7 @@ void WindowDevice::held_frame(engine::FrameTimes::Clock::time_point begun) {
 
 bool WindowDevice::hold_on() {
     if (!held_) return false;
+    host_called_ = SDL_GetPerformanceCounter();
     const auto begun = engine::FrameTimes::Clock::now();
     if (painter_->draw(*held_)) {
         SDL_RenderPresent(renderer_);
@@ -288,7 +290,13 @@ double WindowDevice::since_tick() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-double WindowDevice::frame_left() const { return std::max(0.0, kFrame - 0.002 - since_tick()); }
+double WindowDevice::frame_left() const {
+    // A host calls each frame after its own work: the frame's time starts when it calls.
+    const double used =
+        host_paces_ ? static_cast<double>(SDL_GetPerformanceCounter() - host_called_) / static_cast<double>(SDL_GetPerformanceFrequency())
+                    : since_tick();
+    return std::max(0.0, kFrame - 0.002 - used);
+}
 
 float WindowDevice::pace(float /*planned*/) {
     double elapsed = since_tick();

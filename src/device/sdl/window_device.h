@@ -100,6 +100,7 @@ private:
     bool showing_ = true;
     std::function<void(bool)> when_shown_;
     bool host_paces_ = false;
+    unsigned long long host_called_ = 0;    // host paced: when this frame's call began
     std::optional<engine::DrawList> held_;  // host paced: the frame waiting for its pictures
 };
 

@@ -28,7 +28,8 @@ function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
 
 var Module = {
   canvas,
-  arguments: ["--settings", SETTINGS + "/settings.json", "--photos", "/photos"],
+  // A benchmark may add its own (--frame-times FILE) before the page's script runs.
+  arguments: ["--settings", SETTINGS + "/settings.json", "--photos", "/photos", ...(window.frostcupArguments || [])],
   preRun: [() => {
     FS.mkdir(SETTINGS);
     FS.mount(IDBFS, {}, SETTINGS);
@@ -92,6 +93,12 @@ function start() {
     document.documentElement.requestFullscreen({navigationUI: "hide"})
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
       .catch(() => {});
+  }
+  // The sound at the rate of the game's clips (SDL takes the context it finds): the browser
+  // resamples as it plays, instead of the game converting every clip, the menu's music at once.
+  Module.SDL2 = Module.SDL2 || {};
+  if (!Module.SDL2.audioContext && window.AudioContext) {
+    try { Module.SDL2.audioContext = new AudioContext({sampleRate: 44100, latencyHint: "interactive"}); } catch (e) { /* SDL makes its own */ }
   }
   Module.callMain(Module.arguments);
   const audio = audioContext();
