@@ -41,6 +41,7 @@ var Module = {
   }],
   onRuntimeInitialized() {
     ready = true;
+    window.frostcup.readyAt = performance.now();
     playPicture.classList.remove("loading");
     if (wanted) start();
   },
@@ -85,6 +86,7 @@ let frameBegun = 0;
 function start() {
   if (started) return;
   started = true;
+  window.frostcup.startedAt = performance.now();
   window.frostcup.started = true;
   playPicture.hidden = true;
   canvas.focus();
