@@ -236,6 +236,16 @@ async function main() {
     await sleep(1500);
     await picture("offline_menu");
     await page.setOfflineMode(false);
+
+    d.step = "a window of another shape";
+    await page.setViewport({width: 960, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: true, isLandscape: true});
+    await sleep(1500);
+    const resized = await page.evaluate(() => [canvas.width, canvas.height]);
+    check(resized[0] === 1920 && resized[1] === 1200, `the canvas follows the window at its pixel ratio: ${resized}`);
+    await touch("Play");  // still where it shows, between the letterbox bars
+    await inScene("Scene1", 10);
+    await sleep(2500);
+    await picture("letterboxed_scene1");
   } finally {
     await browser.close();
   }
