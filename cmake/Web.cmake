@@ -47,10 +47,22 @@ function(frostcup_page target)
   file(WRITE ${index}.new "${listed}\n")
   file(COPY_FILE ${index}.new ${index} ONLY_IF_DIFFERENT)
   set(pack ${CMAKE_BINARY_DIR}/page-assets)
-  file(REMOVE_RECURSE ${pack})
+  set(packed "")
+  # The music goes at half its rate (22.05 kHz): the one long clip, it alone would take the
+  # download past 4 MB.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   foreach(f ${asset_files})
     get_filename_component(dir ${f} DIRECTORY)
-    file(COPY ${CMAKE_SOURCE_DIR}/assets/${f} DESTINATION ${pack}/${dir})
+    if(f MATCHES "^sound/music_.*\\.wav$")
+      file(MAKE_DIRECTORY ${pack}/${dir})
+      execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/half_rate.py
+                        ${CMAKE_SOURCE_DIR}/assets/${f} ${pack}/${f}.new COMMAND_ERROR_IS_FATAL ANY)
+      file(COPY_FILE ${pack}/${f}.new ${pack}/${f} ONLY_IF_DIFFERENT)
+      file(REMOVE ${pack}/${f}.new)
+    else()
+      file(COPY ${CMAKE_SOURCE_DIR}/assets/${f} DESTINATION ${pack}/${dir})  # unchanged files keep their time
+    endif()
+    list(APPEND packed ${pack}/${f})
   endforeach()
   file(COPY ${index} DESTINATION ${pack})
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
@@ -65,7 +77,7 @@ function(frostcup_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}
     "SHELL:--preload-file ${pack}@/assets"
 )
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${index})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${index} ${packed})
   file(GLOB page_files CONFIGURE_DEPENDS ${page}/*.html ${page}/*.webmanifest ${page}/sw.js ${page}/page.js)
   foreach(f ${page_files})
     get_filename_component(name ${f} NAME)
