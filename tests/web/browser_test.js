@@ -229,6 +229,8 @@ async function main() {
 
     d.step = "a second load with the network off";
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+    const {installabilityErrors} = await cdp.send("Page.getInstallabilityErrors");
+    check(installabilityErrors.length === 0, `the browser would not offer to install it: ${JSON.stringify(installabilityErrors)}`);
     await page.setOfflineMode(true);
     await open();
     await startGame();
