@@ -100,6 +100,27 @@ TEST(FolderAssets, LinksThatLeaveTheFolderAreRefused) {
     }
 }
 
+// A package's folders are listed from the list made at build time, never by looking: a file the
+// list leaves out is not listed (but still read), one it names that is gone is listed (and reads
+// as missing), and lines that leave the assets are dropped.
+TEST(ListedAssets, FoldersAreListedFromTheBuildsListOfFiles) {
+    test::TestFolder dir("listed");
+    std::filesystem::create_directories(dir / "art" / "deeper");
+    std::ofstream(dir / "art" / "b.svg") << "<svg/>";
+    std::ofstream(dir / "art" / "unlisted.svg") << "<svg/>";
+    std::ofstream(dir / "art" / "deeper" / "c.svg") << "<svg/>";
+    std::ofstream(dir / kAssetList) << "art/b.svg\r\nart/gone.svg\nart/deeper/c.svg\n../outside.svg\n/etc/passwd\n\nsound/click.wav\n";
+    const ListedAssets assets(std::make_unique<FolderAssets>(dir.path()));
+    EXPECT_EQ(assets.list("art"), (std::vector<std::string>{"b.svg", "gone.svg"}));
+    EXPECT_EQ(assets.list("art/deeper"), std::vector<std::string>{"c.svg"});
+    EXPECT_EQ(assets.list("sound"), std::vector<std::string>{"click.wav"});
+    EXPECT_EQ(assets.list("../"), std::vector<std::string>{});
+    EXPECT_EQ(assets.list(""), std::vector<std::string>{});  // nothing listed at the root
+    EXPECT_EQ(assets.read("art/unlisted.svg"), "<svg/>");
+    EXPECT_EQ(assets.read("art/gone.svg"), std::nullopt);
+    EXPECT_EQ(assets.where("art/b.svg"), (dir / "art" / "b.svg").string());
+}
+
 TEST(PackageAssets, ScenesPicturesAndIncludedPiecesLoadFromAnyReader) {
     PackageAssets package;
     package.files["art/star.svg"] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120px" height="80"></svg>)";

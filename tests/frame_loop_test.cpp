@@ -33,12 +33,14 @@ public:
 class RecordingDevice : public engine::DeviceServices {
 public:
     bool shows = true;
+    bool shown = true;
     int open_for = 1000;
     bool pump(engine::InputSystem&) override {
         calls.push_back("pump");
         return --open_for >= 0;
     }
     bool shows_frames() const override { return shows; }
+    bool showing() const override { return shown; }
     void present(const engine::DrawList& list, bool) override { calls.push_back("present " + std::to_string(list.items.size())); }
     float pace(float) override {
         calls.push_back("pace");
@@ -74,6 +76,20 @@ TEST(FrameLoop, ADeviceThatShowsNothingIsNotAskedToPresent) {
     r.device.shows = false;
     r.loop->step(1 / 60.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"pump", "frame 17", "pace"}));
+}
+
+TEST(FrameLoop, WhileTheWindowIsHiddenOnlyItsEventsAreReadAndGameTimeStops) {
+    LoopRig r;
+    r.loop->step(0.02f);
+    r.device.shown = false;
+    r.loop->step(0.02f);
+    r.loop->step(0.02f);
+    EXPECT_NEAR(r.w.world->game_time(), 0.02, 1e-6);
+    r.device.shown = true;
+    r.loop->step(0.02f);
+    EXPECT_NEAR(r.w.world->game_time(), 0.04, 1e-6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pump", "frame 20", "present 0", "pace", "pump", "pace", "pump", "pace", "pump", "frame 20",
+                                               "present 0", "pace"}));
 }
 
 TEST(FrameLoop, ARunEndsWhenTheDeviceClosesWhenTheGameQuitsOrAtItsLimit) {

@@ -19,6 +19,7 @@
 #include "device/sdl/window_device.h"
 #include "engine/settings_store.h"
 #include "test_folder.h"
+#include "world_fixture.h"
 
 namespace fc::device {
 namespace {
@@ -432,6 +433,45 @@ TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     audio.stop(3);
     audio.set_volume(0.5f);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A phone's habit on every device: minimised, hidden or sent to the background, the window says
+// it is not showing (so the frame loop stops game time) and tells its listener (which holds the
+// sound); shown again, both go on. Repeats of the same news are told once.
+TEST(WindowShowing, HiddenMinimisedOrInTheBackgroundStopsAndShownAgainGoesOn) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    std::string error;
+    auto window = WindowDevice::open("test", false, error);
+    ASSERT_TRUE(window) << error;
+    std::vector<bool> heard;
+    window->when_shown([&heard](bool shown) { heard.push_back(shown); });
+    test::TestWorld w;
+    engine::InputSystem& input = *(w.build(), w.input);
+    const auto push = [](Uint32 type, Uint8 window_event) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = window_event;
+        SDL_PushEvent(&e);
+    };
+    const struct {
+        Uint32 type;
+        Uint8 window_event;
+        bool showing;
+    } cases[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_APP_WILLENTERBACKGROUND, 0, false},
+        {SDL_APP_DIDENTERFOREGROUND, 0, true},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true},
+    };
+    for (const auto& c : cases) {
+        push(c.type, c.window_event);
+        window->pump(input);
+        EXPECT_EQ(window->showing(), c.showing) << "event " << c.type << "/" << int(c.window_event);
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true, false, true}));
 }
 
 TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {

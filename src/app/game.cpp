@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
@@ -39,6 +40,12 @@ static nlohmann::json play_state(engine::Services& services) {
 
 fs::path assets_folder(const Options& options) {
     return options.assets.empty() ? fs::path(default_assets_dir()) : fs::path(options.assets);
+}
+
+std::unique_ptr<engine::AssetReader> open_assets(const Options& options) {
+    auto folder = std::make_unique<engine::FolderAssets>(assets_folder(options));
+    if (!folder->is_file(engine::kAssetList)) return folder;
+    return std::make_unique<engine::ListedAssets>(std::move(folder));
 }
 
 Game::Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device)
@@ -179,6 +186,12 @@ int Game::prepare() {
     }
     start();
     return 0;
+}
+
+bool Game::frame() {
+    if (!loop_->open() || services_.quit_requested()) return false;
+    next_frame_ = loop_->step(next_frame_ > 0 ? next_frame_ : frame_seconds());
+    return true;
 }
 
 int Game::run_script(engine::ScriptHost& host) {

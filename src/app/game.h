@@ -53,6 +53,9 @@ public:
     // the device closes; on the device's clock where it has one, and headless runs end after
     // --quit-after or 10 minutes of game time. Returns the exit code.
     int run();
+    // One frame on the device's clock, as run() runs them, for a host that calls every frame
+    // itself (a web page); false once the game is over: it quit, or the device was closed.
+    bool frame();
     int run_script(engine::ScriptHost& host);  // reads, checks and runs the --script file on `host`
     bool write_exit_dump();                    // false when it was asked for and could not be written
 
@@ -76,6 +79,8 @@ public:
     void time_frames(engine::FrameTimes* times);         // each shown frame's phases
     engine::DrawList draw_list() const;                  // what the current frame shows
     const Options& options() const { return options_; }
+    const engine::SettingsStore& settings() const { return *settings_; }
+    const std::vector<std::string>& photos() const { return album_->photos(); }  // written so far, in order
 
 private:
     void build_world();  // the world and everything that belongs to one run
@@ -100,10 +105,13 @@ private:
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
     std::optional<int> prepared_;            // prepare()'s answer
     std::vector<engine::ScriptStep> steps_;  // of the --script, once prepared
+    float next_frame_ = 0;                   // frame(): the seconds the device took for the last one
 };
 
 std::string default_assets_dir();
-std::filesystem::path assets_folder(const Options& options);    // --assets, or the build's assets folder
+std::filesystem::path assets_folder(const Options& options);  // --assets, or the build's assets folder
+// The reader of that folder; through its list of files where it has one (engine::kAssetList).
+std::unique_ptr<engine::AssetReader> open_assets(const Options& options);
 inline constexpr const char* kFontFile = "font/Quicksand.ttf";  // in the assets
 std::filesystem::path settings_file(const Options& options);    // --settings, or the preferences folder's file
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "app/host.h"
 #include "app/monkey_run.h"
 #include "app/recorder.h"
 #include "device/headless/headless_device.h"
@@ -47,8 +48,8 @@ void dump_pointer(fc::Game& game, const WindowDevice* window) {
 
 int run_headless(const fc::Options& options) {
     fc::device::HeadlessDevice device;
-    const fc::engine::FolderAssets assets(fc::assets_folder(options));
-    fc::Game game(options, assets, device);
+    const auto assets = fc::open_assets(options);
+    fc::Game game(options, *assets, device);
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, nullptr);
@@ -58,42 +59,42 @@ int run_headless(const fc::Options& options) {
 int run_window(const fc::Options& options) {
     fc::device::return_large_blocks_at_once();
     std::string error;
-    auto window = WindowDevice::open("Frostcup", options.fullscreen, error);
-    if (!window) {
+    auto run = std::make_unique<fc::WindowRun>();
+    run->window = WindowDevice::open("Frostcup", options.fullscreen, error);
+    if (!run->window) {
         std::cerr << "frostcup: cannot open a window (" << error << ").\n"
                   << "Where there is no display, run with --headless (and --script FILE to drive the game).\n";
         return 2;
     }
-    fc::engine::FrameTimes times;
-    if (!options.frame_times.empty() && !times.open(options.frame_times, error)) {
+    WindowDevice& window = *run->window;
+    if (!options.frame_times.empty() && !run->times.open(options.frame_times, error)) {
         std::cerr << "frostcup: --frame-times: " << error << "\n";
         return 2;
     }
-    window->time_frames(&times);
-    const fc::engine::FolderAssets assets(fc::assets_folder(options));
-    fc::device::MixerAudio sound(assets);  // outlives the game, whose sounds it plays
-    fc::Game game(options, assets, *window);
-    game.time_frames(&times);
-    game.set_audio_output(&sound);
-    window->show_pictures(game.sprites(), assets, fc::kFontFile);
-    std::unique_ptr<fc::device::PictureCanvas> canvas;
-    give_screenshots(game, canvas);
-    dump_pointer(game, window.get());
-    std::unique_ptr<fc::Recorder> recorder;
-    if (!options.record.empty() && !(recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
+    window.time_frames(&run->times);
+    run->assets = fc::open_assets(options);
+    run->sound = std::make_unique<fc::device::MixerAudio>(*run->assets);
+    // Hidden (minimised, in the background), the game's time stops and so does its sound.
+    window.when_shown([sound = run->sound.get()](bool shown) { sound->hold(!shown); });
+    run->game = std::make_unique<fc::Game>(options, *run->assets, window);
+    fc::Game& game = *run->game;
+    game.time_frames(&run->times);
+    game.set_audio_output(run->sound.get());
+    window.show_pictures(game.sprites(), *run->assets, fc::kFontFile);
+    give_screenshots(game, run->canvas);
+    dump_pointer(game, &window);
+    if (!options.record.empty() && !(run->recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
         std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
         return 2;
     }
     // The first scene is built and its pictures are rasterised while the window is being made.
     if (const int code = game.prepare()) return code;
-    window->ask_ahead(game.draw_list());
-    if (!window->make_window(error)) {
+    window.ask_ahead(game.draw_list());
+    if (!window.make_window(error)) {
         std::cerr << "frostcup: cannot open a window (" << error << ").\n";
         return 2;
     }
-    const int code = game.run();
-    game.set_audio_output(nullptr);
-    return code;
+    return fc::host_run(std::move(run));
 }
 
 }  // namespace

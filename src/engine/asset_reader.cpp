@@ -49,9 +49,13 @@ std::optional<std::string> FolderAssets::read(const std::string& path) const {
     if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    // In large blocks: a copy through the stream buffer goes a character at a time, which the
+    // page's build pays for dearly on the menu's music.
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 bool FolderAssets::is_file(const std::string& path) const {
@@ -69,6 +73,24 @@ std::vector<std::string> FolderAssets::list(const std::string& folder) const {
         if (is_file(folder.empty() ? name : folder + "/" + name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+ListedAssets::ListedAssets(std::unique_ptr<AssetReader> files) : files_(std::move(files)) {
+    std::istringstream lines(files_->read(kAssetList).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (is_asset_path(line)) listed_.push_back(line);
+    }
+    std::sort(listed_.begin(), listed_.end());
+}
+
+std::vector<std::string> ListedAssets::list(const std::string& folder) const {
+    std::vector<std::string> names;
+    if (!folder.empty() && !is_asset_path(folder)) return names;
+    const std::string prefix = folder.empty() ? "" : folder + "/";
+    for (const std::string& path : listed_)
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) names.push_back(path.substr(prefix.size()));
     return names;
 }
 

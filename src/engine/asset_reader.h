@@ -3,6 +3,7 @@
 // and use "/" ("scenes/Scene1.json", "art/glass_1.svg"), so the desktop reads them from a folder
 // and a phone build from its package, behind the same calls.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,24 @@ public:
 private:
     std::optional<std::filesystem::path> resolve(const std::string& path) const;  // the real file, when inside
     std::filesystem::path root_;
+};
+
+// Assets that come with a list of their files, made when the game is built (one relative path a
+// line, `kAssetList` at their root): folders are listed from it and never read as folders, as in
+// a package that cannot list them (the web page's data, a phone's package).
+inline constexpr const char* kAssetList = "assets.list";
+class ListedAssets : public AssetReader {
+public:
+    // Reads the list through `files`; lines that are not asset paths are left out.
+    explicit ListedAssets(std::unique_ptr<AssetReader> files);
+    std::optional<std::string> read(const std::string& path) const override { return files_->read(path); }
+    std::vector<std::string> list(const std::string& folder) const override;
+    std::string where(const std::string& path) const override { return files_->where(path); }
+    bool is_file(const std::string& path) const override { return files_->is_file(path); }
+
+private:
+    std::unique_ptr<AssetReader> files_;
+    std::vector<std::string> listed_;  // sorted
 };
 
 // Reads nothing: for a scene layer that is given no assets.

@@ -19,6 +19,9 @@ public:
     // The frame loop's calls, once a frame in this order.
     virtual bool pump(InputSystem& /*input*/) { return true; }  // every waiting event; false once the window was closed
     virtual bool shows_frames() const { return false; }         // whether present() wants a draw list
+    // False while the window or page is hidden (minimised, tab switched, phone locked): the
+    // world is not given frames, so game time stops.
+    virtual bool showing() const { return true; }
     virtual void present(const DrawList& /*list*/, bool /*cursor_visible*/) {}
     // When the frame last presented reached the screen, on the clock the device stamps its input
     // events with (0: it has none), and whether an older frame stayed up while it was made.

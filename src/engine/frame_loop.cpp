@@ -11,6 +11,7 @@ float FrameLoop::step(float seconds) {
     DeviceServices& device = world_.services().device();
     if (times_) times_->begin();
     open_ = open_ && device.pump(input_);
+    if (open_ && !device.showing()) return device.pace(seconds);
     world_.frame(seconds);
     if (!open_) return seconds;
     if (device.shows_frames()) show(device);

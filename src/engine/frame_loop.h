@@ -21,7 +21,8 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
 
     // One frame of `seconds`; returns the real seconds the device took for it (`seconds`
-    // on a device without a clock). Once the device was closed, frames still run but show nothing.
+    // on a device without a clock). Once the device was closed, frames still run but show nothing;
+    // while it is hidden, only its events are read.
     float step(float seconds);
     // Frames until the game quits, the device is closed, or `limit` seconds of frame time have
     // been handed to the world (within half a frame). The first frame is `first` seconds long,

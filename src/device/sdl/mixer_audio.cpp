@@ -107,6 +107,14 @@ void MixerAudio::set_volume(float volume) {
     if (impl_->open) Mix_Volume(-1, impl_->volume);
 }
 
+void MixerAudio::hold(bool held) {
+    if (!impl_->open) return;
+    if (held)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 int MixerAudio::playing_count() const { return impl_->open ? Mix_Playing(-1) : 0; }
 
 }  // namespace fc::device

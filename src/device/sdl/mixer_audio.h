@@ -21,6 +21,7 @@ public:
     void stop(int voice) override;
     void set_volume(float volume) override;
     int playing_count() const;  // voices still sounding
+    void hold(bool held);       // true: every voice stops where it is; false: they go on from there
 
 private:
     struct Impl;

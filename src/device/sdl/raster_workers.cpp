@@ -9,16 +9,8 @@
 
 namespace fc::device {
 
-int raster_threads() {
-    // Each thread keeps a heap and a picture in the making of its own: going from two threads to
-    // four cost about 3 MB at the peak in the window and won at most a frame at a scene change,
-    // where the pictures are made while the old screen stays up.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 2);
-}
-
 RasterWorkers::RasterWorkers(int threads) {
-    for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { work(); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
 RasterWorkers::~RasterWorkers() {
@@ -46,11 +38,15 @@ std::vector<RasterWorkers::Done> RasterWorkers::take() {
 }
 
 void RasterWorkers::wait_until_idle() {
+    if (threads_.empty())
+        while (work_one()) {}
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
 bool RasterWorkers::wait_for_done(std::chrono::steady_clock::time_point until) {
+    // Without threads a wait makes one picture when there is time left for it.
+    if (threads_.empty() && std::chrono::steady_clock::now() < until) work_one();
     std::unique_lock lock(mutex_);
     finished_.wait_until(lock, until, [this] { return !done_.empty() || (jobs_.empty() && running_ == 0); });
     return !done_.empty();
@@ -59,6 +55,16 @@ bool RasterWorkers::wait_for_done(std::chrono::steady_clock::time_point until) {
 int RasterWorkers::waiting() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(jobs_.size() + done_.size()) + running_;
+}
+
+bool RasterWorkers::work_one() {
+    if (jobs_.empty()) return false;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    Done d{job.key, rasterise(*job.assets, job.info, job.step, job.natural_w, job.natural_h), {}};
+    if (!d.pixels) d.error = SDL_GetError();
+    done_.push_back(std::move(d));
+    return true;
 }
 
 void RasterWorkers::work() {

@@ -31,6 +31,8 @@ public:
         std::string error;
     };
 
+    // With no threads (a build without them) the pictures are made in the waits below: one a
+    // wait_for_done() with time left, all in wait_until_idle().
     explicit RasterWorkers(int threads);
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -46,6 +48,7 @@ public:
 
 private:
     void work();
+    bool work_one();  // with no threads: makes the first picture asked for; false when none is
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_, finished_;
@@ -56,7 +59,8 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// Threads for a device: two at most, leaving a core to the frame loop.
+// Threads for a device: two at most, leaving a core to the frame loop; none where the build has
+// no threads (raster_threads.cpp, or the page's twin of it).
 int raster_threads();
 
 }  // namespace fc::device

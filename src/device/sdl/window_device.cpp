@@ -123,6 +123,7 @@ void WindowDevice::leave_fullscreen() {
 }
 
 bool WindowDevice::pump(engine::InputSystem& input) {
+    host_called_ = SDL_GetPerformanceCounter();
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -159,6 +160,14 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) input.pointer_up(e.button.timestamp);
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) shown(false);
+            if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) shown(true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: shown(false); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: shown(true); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -203,6 +212,14 @@ void WindowDevice::on_event(const SDL_Event& e, engine::InputSystem& input) {
     }
 }
 
+void WindowDevice::shown(bool now) {
+    if (now == showing_) return;
+    showing_ = now;
+    // The time spent hidden is no frame's time: game time goes on where it stopped.
+    if (now) last_tick_ = SDL_GetPerformanceCounter();
+    if (when_shown_) when_shown_(now);
+}
+
 void WindowDevice::hand_over_touches(engine::InputSystem& input) {
     // Mouse users keep the touches the pointer makes; only real fingers replace them.
     if (fingers_.empty() && !had_fingers_) return;
@@ -229,25 +246,52 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     }
     // While the pictures of a new frame are on their way, the last frame stays up, frame after
     // frame, and the world waits: no frame of the loop is held up for them.
-    // SDL stamps an event when it takes it from the window system, so it is taken at once while
-    // the old frame stays up: input made then is known for what it is (FrameLoop drops it).
+    // SDL stamps an event when it takes it from the window system, so events are taken at once
+    // while an old frame stays up: input made then is known for what it is (FrameLoop drops it).
     shown_.held = false;
-    for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
-        shown_.held = true;
-        SDL_PumpEvents();
-        const auto painted = engine::FrameTimes::Clock::now();
-        if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
-        const auto presented = engine::FrameTimes::Clock::now();
-        painter_->take_pictures_until(
-            presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
-        pace(0);
-        if (times_) times_->held(held, painted, presented);
+    auto begun = engine::FrameTimes::Clock::now();
+    if (host_paces_) {
+        if (!painter_->draw(list)) {
+            held_ = list;
+            held_frame(begun);
+            return;
+        }
+    } else {
+        for (; !painter_->draw(list); begun = engine::FrameTimes::Clock::now()) held_frame(begun);
     }
     if (times_) times_->lap(engine::FrameTimes::paint);
     SDL_PumpEvents();
     SDL_RenderPresent(renderer_);
     shown_.at = SDL_GetTicks();
     if (times_) times_->lap(engine::FrameTimes::present);
+}
+
+void WindowDevice::held_frame(engine::FrameTimes::Clock::time_point begun) {
+    shown_.held = true;
+    SDL_PumpEvents();
+    const auto painted = engine::FrameTimes::Clock::now();
+    if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
+    const auto presented = engine::FrameTimes::Clock::now();
+    painter_->take_pictures_until(
+        presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
+    pace(0);
+    if (times_) times_->held(begun, painted, presented);
+}
+
+bool WindowDevice::hold_on() {
+    if (!held_) return false;
+    host_called_ = SDL_GetPerformanceCounter();
+    const auto begun = engine::FrameTimes::Clock::now();
+    if (painter_->draw(*held_)) {
+        SDL_PumpEvents();
+        SDL_RenderPresent(renderer_);
+        shown_.at = SDL_GetTicks();
+        held_.reset();
+        pace(0);
+    } else {
+        held_frame(begun);
+    }
+    return true;
 }
 
 namespace {
@@ -258,12 +302,18 @@ double WindowDevice::since_tick() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-double WindowDevice::frame_left() const { return std::max(0.0, kFrame - 0.002 - since_tick()); }
+double WindowDevice::frame_left() const {
+    // A host calls each frame after its own work: the frame's time starts when it calls.
+    const double used =
+        host_paces_ ? static_cast<double>(SDL_GetPerformanceCounter() - host_called_) / static_cast<double>(SDL_GetPerformanceFrequency())
+                    : since_tick();
+    return std::max(0.0, kFrame - 0.002 - used);
+}
 
 float WindowDevice::pace(float /*planned*/) {
     double elapsed = since_tick();
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
-    if (elapsed < kFrame - 0.002) {
+    if (elapsed < kFrame - 0.002 && !host_paces_) {
         SDL_Delay(static_cast<Uint32>((kFrame - elapsed) * 1000));
         elapsed = since_tick();
     }

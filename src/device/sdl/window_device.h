@@ -2,8 +2,10 @@
 // The desktop and phone device: one window (or the whole screen) showing the reference
 // screen letterboxed, mouse and fingers as the pointer, the back key, opening addresses.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/sdl/painter.h"
@@ -39,6 +41,16 @@ public:
     void ask_ahead(const engine::DrawList& first);
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
+    bool showing() const override { return showing_; }
+    // Hears the window being hidden (false) and shown again (true): minimised, restored, and a
+    // phone's or a page's going to the background and back.
+    void when_shown(std::function<void(bool shown)> heard) { when_shown_ = std::move(heard); }
+    // For a host that calls every frame itself (a web page): pace() never waits, and present()
+    // never holds up a frame; a frame still waiting for its pictures is finished by hold_on().
+    void let_host_pace() { host_paces_ = true; }
+    // Host paced: shows the frame still waiting for its pictures once more, or at last; true
+    // when there was one, so that the world waits this frame.
+    bool hold_on();
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
     Shown last_shown() const override { return shown_; }                       // on SDL's clock of events
     void time_frames(engine::FrameTimes* times) { times_ = times; }
@@ -65,6 +77,9 @@ private:
     void hand_over_touches(engine::InputSystem& input);
     double since_tick() const;  // seconds since pace() last let a frame go
     double frame_left() const;  // seconds until pace() stops waiting
+    // The last frame once more, while pictures of the next are made; `begun` before the draw that found them missing.
+    void held_frame(engine::FrameTimes::Clock::time_point begun);
+    void shown(bool now);
 
     std::string title_;
     bool fullscreen_ = false;
@@ -84,6 +99,11 @@ private:
     bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
     Shown shown_;
+    bool showing_ = true;
+    std::function<void(bool)> when_shown_;
+    bool host_paces_ = false;
+    unsigned long long host_called_ = 0;    // host paced: when this frame's call began
+    std::optional<engine::DrawList> held_;  // host paced: the frame waiting for its pictures
 };
 
 }  // namespace fc::device
