@@ -228,12 +228,13 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     // frame, and the world waits: no frame of the loop is held up for them.
     for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
         const auto painted = engine::FrameTimes::Clock::now();
-        if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
+        const bool shown = painter_->repainted();
+        if (shown) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
         const auto presented = engine::FrameTimes::Clock::now();
         painter_->take_pictures_until(
             presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
         pace(0);
-        if (times_) times_->held(held, painted, presented);
+        if (times_) times_->held(held, painted, presented, shown);
     }
     if (times_) times_->lap(engine::FrameTimes::paint);
     SDL_RenderPresent(renderer_);
