@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -85,6 +86,35 @@ void Game::start() {
 }
 
 engine::DrawList Game::draw_list() const { return engine::collect_draw_list(*world_, sprites_); }
+
+std::vector<engine::DrawList> Game::pictures_ahead() {
+    // The build list puts the splash first and the menu second; every home button leads to the
+    // menu, and the last step's replay to the first step.
+    constexpr int kMenu = 1, kFirstStep = 2;
+    const int now = world_->current_index(), count = scenes_.count();
+    if (now < 0) return {};
+    std::vector<int> following;
+    for (int next : {now + 1 < count ? now + 1 : kFirstStep, kMenu})
+        if (next < count && next != now && std::find(following.begin(), following.end(), next) == following.end())
+            following.push_back(next);
+    // Within the budget, first what a tap here brings in, then what the next scenes show on
+    // their first frames, then whatever else they could show.
+    std::vector<engine::DrawList> lists{pictures_of(now).every};
+    for (int next : following) lists.push_back(pictures_of(next).first);
+    for (int next : following) lists.push_back(pictures_of(next).every);
+    return lists;
+}
+
+const Game::ScenePictures& Game::pictures_of(int index) {
+    auto found = scene_pictures_.find(index);
+    if (found != scene_pictures_.end()) return found->second;
+    // Built apart, never started: nothing of it runs, it only says what it could show.
+    engine::World unstarted(registry_, scenes_, services_);
+    unstarted.build_unstarted(index);
+    return scene_pictures_.emplace(index, ScenePictures{engine::collect_draw_list(unstarted, sprites_),
+                                                        engine::collect_every_picture(unstarted, sprites_)})
+        .first->second;
+}
 
 nlohmann::json Game::state() { return dump_.dump(*world_); }
 

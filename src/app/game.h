@@ -2,6 +2,7 @@
 // The whole game wired together: scene files, settings, the world and its systems.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -64,6 +65,9 @@ public:
     engine::AudioSystem& audio() { return systems_->audio; }                    // the device hands its AudioOutput here
     void time_frames(engine::FrameTimes* times) { loop_->time_frames(times); }  // each shown frame's phases
     engine::DrawList draw_list() const;                                         // what the current frame shows
+    // Every picture the scene on screen could show, then those of each scene it can lead to:
+    // the next in the build list (after the last step, the first step again) and the menu.
+    std::vector<engine::DrawList> pictures_ahead();
     const Options& options() const { return options_; }
 
 private:
@@ -82,6 +86,12 @@ private:
     std::function<bool(const std::string&, std::string&)> screenshot_writer_;
     std::optional<int> prepared_;            // prepare()'s answer
     std::vector<engine::ScriptStep> steps_;  // of the --script, once prepared
+    struct ScenePictures {
+        engine::DrawList first;  // as its file has it before anything runs
+        engine::DrawList every;  // see engine::collect_every_picture
+    };
+    const ScenePictures& pictures_of(int build_index);
+    std::map<int, ScenePictures> scene_pictures_;  // by build index, worked out once
 };
 
 std::string default_assets_dir();

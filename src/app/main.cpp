@@ -72,6 +72,7 @@ int run_window(const fc::Options& options) {
     game.time_frames(&times);
     game.audio().set_output(&sound);
     window->show_pictures(game.sprites(), assets, fc::kFontFile);
+    window->ahead_of_scenes([&game] { return game.pictures_ahead(); });
     std::unique_ptr<fc::device::PictureCanvas> canvas;
     give_screenshots(game, canvas);
     dump_pointer(game, window.get());

@@ -61,6 +61,16 @@ int RasterWorkers::waiting() const {
     return static_cast<int>(jobs_.size() + done_.size()) + running_;
 }
 
+int RasterWorkers::finished() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(done_.size());
+}
+
+bool RasterWorkers::idle() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.empty() && running_ == 0;
+}
+
 void RasterWorkers::work() {
     std::unique_lock lock(mutex_);
     for (;;) {

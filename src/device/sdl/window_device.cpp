@@ -224,18 +224,13 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
         SDL_RenderPresent(renderer_);
         return;
     }
-    // While the pictures of a new frame are on their way, the last frame stays up, frame after
-    // frame, and the world waits: no frame of the loop is held up for them.
-    for (auto held = engine::FrameTimes::Clock::now(); !painter_->draw(list); held = engine::FrameTimes::Clock::now()) {
-        const auto painted = engine::FrameTimes::Clock::now();
-        const bool shown = painter_->repainted();
-        if (shown) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
-        const auto presented = engine::FrameTimes::Clock::now();
-        painter_->take_pictures_until(
-            presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
-        pace(0);
-        if (times_) times_->held(held, painted, presented, shown);
+    if (list.scene_load != ahead_load_ || !ahead_asked_) {
+        // A scene came: its pictures and those of the scenes it leads to are the ones to keep ready.
+        ahead_load_ = list.scene_load;
+        ahead_asked_ = true;
+        if (ahead_of_) painter_->make_ahead(ahead_of_());
     }
+    painter_->draw(list);
     if (times_) times_->lap(engine::FrameTimes::paint);
     SDL_RenderPresent(renderer_);
     if (times_) times_->lap(engine::FrameTimes::present);
@@ -252,6 +247,9 @@ double WindowDevice::since_tick() const {
 double WindowDevice::frame_left() const { return std::max(0.0, kFrame - 0.002 - since_tick()); }
 
 float WindowDevice::pace(float /*planned*/) {
+    if (painter_)
+        painter_->use_spare_time(std::chrono::steady_clock::now() +
+                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame_left())));
     double elapsed = since_tick();
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
     if (elapsed < kFrame - 0.002) {

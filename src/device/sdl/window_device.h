@@ -2,6 +2,7 @@
 // The desktop and phone device: one window (or the whole screen) showing the reference
 // screen letterboxed, mouse and fingers as the pointer, the back key, opening addresses.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,9 +38,12 @@ public:
     // Sets the pictures of the first frame going at the size the window will show them; after
     // show_pictures(), best before make_window().
     void ask_ahead(const engine::DrawList& first);
+    // Where the pictures to make ahead come from when a scene comes (see Painter::make_ahead).
+    void ahead_of_scenes(std::function<std::vector<engine::DrawList>()> lists) { ahead_of_ = std::move(lists); }
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
+    // Also gives the painter the time left of the frame (Painter::use_spare_time).
     void time_frames(engine::FrameTimes* times) { times_ = times; }
     float pace(float planned) override;  // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
     void toggle_fullscreen();            // F11: the whole screen, or back to the window as it was
@@ -82,6 +86,9 @@ private:
     } windowed_;                  // where the window was before it took the whole screen
     bool moved_by_hand_ = false;  // true: leaving the whole screen puts it back there
     unsigned long long last_tick_ = 0;
+    std::function<std::vector<engine::DrawList>()> ahead_of_;
+    unsigned ahead_load_ = 0;
+    bool ahead_asked_ = false;
 };
 
 }  // namespace fc::device
