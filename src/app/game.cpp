@@ -111,8 +111,8 @@ const Game::ScenePictures& Game::pictures_of(int index) {
     // Built apart, never started: nothing of it runs, it only says what it could show.
     engine::World unstarted(registry_, scenes_, services_);
     unstarted.build_unstarted(index);
-    return scene_pictures_.emplace(index, ScenePictures{engine::collect_draw_list(unstarted, sprites_),
-                                                        engine::collect_every_picture(unstarted, sprites_)})
+    return scene_pictures_
+        .emplace(index, ScenePictures{engine::collect_draw_list(unstarted, sprites_), engine::collect_every_picture(unstarted, sprites_)})
         .first->second;
 }
 

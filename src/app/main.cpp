@@ -1,5 +1,7 @@
 // frostcup: the game. See the README for the command line and scripted runs.
+#include <exception>
 #include <iostream>
+#include <thread>
 
 #include "app/game.h"
 #include "app/monkey_run.h"
@@ -67,28 +69,50 @@ int run_window(const fc::Options& options) {
     }
     window->time_frames(&times);
     const fc::engine::FolderAssets assets(fc::assets_folder(options));
-    fc::device::MixerAudio sound(assets);  // outlives the game, whose sounds it plays
-    fc::Game game(options, assets, *window);
-    game.time_frames(&times);
-    game.audio().set_output(&sound);
-    window->show_pictures(game.sprites(), assets, fc::kFontFile);
-    window->ahead_of_scenes([&game] { return game.pictures_ahead(); });
+    // Making the renderer is the longest part of the start, and it must be done on this thread;
+    // the rest of the start (sound, the scene files, the first scene and its pictures on their
+    // way) touches no window, so it is done beside it.
+    std::unique_ptr<fc::device::MixerAudio> sound;  // outlives the game, whose sounds it plays
+    std::unique_ptr<fc::Game> made_game;
     std::unique_ptr<fc::device::PictureCanvas> canvas;
-    give_screenshots(game, canvas);
-    dump_pointer(game, window.get());
     std::unique_ptr<fc::Recorder> recorder;
-    if (!options.record.empty() && !(recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
-        std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
-        return 2;
-    }
-    // The first scene is built and its pictures are rasterised while the window is being made.
-    if (const int code = game.prepare()) return code;
-    window->ask_ahead(game.draw_list());
-    if (!window->make_window(error)) {
+    std::unique_ptr<fc::device::Painter> painter;
+    int code = 0;
+    std::exception_ptr failed;
+    const fc::device::Letterbox output = window->output_guess();
+    std::thread rest([&] {
+        try {
+            sound = std::make_unique<fc::device::MixerAudio>(assets);
+            made_game = std::make_unique<fc::Game>(options, assets, *window);
+            fc::Game& game = *made_game;
+            game.time_frames(&times);
+            game.audio().set_output(sound.get());
+            give_screenshots(game, canvas);
+            dump_pointer(game, window.get());
+            if (!options.record.empty() && !(recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
+                std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
+                code = 2;
+                return;
+            }
+            if ((code = game.prepare())) return;
+            painter = WindowDevice::make_painter(game.sprites(), assets, fc::kFontFile);
+            painter->ask_ahead(game.draw_list(), output);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    const bool shown = window->make_window(error);
+    rest.join();
+    if (failed) std::rethrow_exception(failed);
+    if (code) return code;
+    if (!shown) {
         std::cerr << "frostcup: cannot open a window (" << error << ").\n";
         return 2;
     }
-    const int code = game.run();
+    fc::Game& game = *made_game;
+    window->show_pictures(std::move(painter));
+    window->ahead_of_scenes([&game] { return game.pictures_ahead(); });
+    code = game.run();
     game.audio().set_output(nullptr);
     return code;
 }

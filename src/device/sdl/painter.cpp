@@ -49,7 +49,7 @@ int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
 bool shows_picture(const engine::DrawItem& item) {
     return !(std::clamp(item.fill, 0.0f, 1.0f) <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0);
 }
-constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
+constexpr int kNearestSteps = 8;   // how far a picture not ready yet may borrow another size of itself
 constexpr int kTakeTogether = 12;  // pictures finished ahead that are worth a page of their own
 }  // namespace
 

@@ -76,7 +76,7 @@ struct Painter::Impl {
         std::size_t bytes = 0;  // of its pixels
     };
     bool want(const engine::DrawItem& item, float scale, Want& w) const;
-    void ask(const Want& w);  // of the workers, once
+    void ask(const Want& w);         // of the workers, once
     std::size_t held_bytes() const;  // pixels of the pictures kept and of those on their way
     void keep_ahead(float scale);    // the keys of the pictures made ahead, at this scale
     // Asks for (or without workers makes, until `until`) the pictures to have ready, within the
@@ -105,8 +105,8 @@ struct Painter::Impl {
     // (another size of a picture in its place, or nothing until it comes).
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_set<std::uint64_t> asked;
-    bool missing = false;            // some picture of the frame being placed is not ready
-    bool borrowed = false;           // some shows by another size of it, the one asked for not ready
+    bool missing = false;     // some picture of the frame being placed is not ready
+    bool borrowed = false;    // some shows by another size of it, the one asked for not ready
     std::vector<Quad> quads;  // the frame being placed
     bool anything_shown = false;
     bool repainted = false;  // by the last draw

@@ -42,7 +42,7 @@ public:
     // Blocks until something is finished, nothing is on its way or `until` has come; whether
     // anything is finished.
     bool wait_for_done(std::chrono::steady_clock::time_point until);
-    int waiting() const;  // asked for and not yet taken
+    int waiting() const;   // asked for and not yet taken
     int finished() const;  // finished and not yet taken
     bool idle() const;     // nothing asked for is still being made
 

@@ -65,22 +65,26 @@ WindowDevice::~WindowDevice() {
 
 void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(address.c_str()); }
 
-void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
-    painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));
-    painter_->rasterise_ahead();
+std::unique_ptr<Painter> WindowDevice::make_painter(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets,
+                                                    std::string font) {
+    auto painter = std::make_unique<Painter>(nullptr, sprites, assets, std::move(font));
+    painter->rasterise_ahead();
+    return painter;
 }
 
-void WindowDevice::ask_ahead(const engine::DrawList& first) {
-    if (!painter_) return;
-    // The size the output will have: the window's, or the whole screen's. Where a screen has
-    // more pixels than points the guess is low, and the first frame waits for the right size.
+void WindowDevice::show_pictures(std::unique_ptr<Painter> painter) {
+    painter_ = std::move(painter);
+    if (painter_ && renderer_) painter_->use_renderer(renderer_);
+}
+
+Letterbox WindowDevice::output_guess() const {
     int w = kWindowWidth, h = kWindowHeight;
     SDL_DisplayMode screen;
     if (renderer_)
         SDL_GetRendererOutputSize(renderer_, &w, &h);
     else if (fullscreen_ && SDL_GetDesktopDisplayMode(0, &screen) == 0)
         w = screen.w, h = screen.h;
-    painter_->ask_ahead(first, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)));
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
 }
 
 Vec2 WindowDevice::to_reference(float x, float y) const {
@@ -248,8 +252,8 @@ double WindowDevice::frame_left() const { return std::max(0.0, kFrame - 0.002 - 
 
 float WindowDevice::pace(float /*planned*/) {
     if (painter_)
-        painter_->use_spare_time(std::chrono::steady_clock::now() +
-                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frame_left())));
+        painter_->use_spare_time(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                        std::chrono::duration<double>(frame_left())));
     double elapsed = since_tick();
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
     if (elapsed < kFrame - 0.002) {

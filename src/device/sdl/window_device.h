@@ -20,8 +20,8 @@ namespace fc::device {
 class WindowDevice : public engine::DeviceServices {
 public:
     // Readies the display; nullptr with the reason in `error` when there is none. The window
-    // itself comes with make_window(), so that the first frame's pictures can be on their way
-    // while it is made.
+    // itself comes with make_window(), so that the rest of the start, the first frame's
+    // pictures too, can be on its way while it is made.
     static std::unique_ptr<WindowDevice> open(const std::string& title, bool fullscreen, std::string& error);
     // Makes the window and its renderer; false with the reason in `error`. Before present().
     bool make_window(std::string& error);
@@ -34,10 +34,14 @@ public:
     int screen_width() const override { return 1920; }
     int screen_height() const override { return 1080; }
 
-    void show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);  // before present()
-    // Sets the pictures of the first frame going at the size the window will show them; after
-    // show_pictures(), best before make_window().
-    void ask_ahead(const engine::DrawList& first);
+    // A painter for the window, rasterising on workers, before there is a renderer: it may be
+    // made and given the first frame's pictures (Painter::ask_ahead) on any thread.
+    static std::unique_ptr<Painter> make_painter(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets,
+                                                 std::string font);
+    void show_pictures(std::unique_ptr<Painter> painter);  // before present()
+    // The output the window will have: its own size, or the whole screen's. Where a screen has
+    // more pixels than points the guess is low, and the first frame waits for the right size.
+    Letterbox output_guess() const;
     // Where the pictures to make ahead come from when a scene comes (see Painter::make_ahead).
     void ahead_of_scenes(std::function<std::vector<engine::DrawList>()> lists) { ahead_of_ = std::move(lists); }
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
