@@ -228,7 +228,8 @@ public:
 };
 
 // Every picture a scene could show, as its file has it, with nothing of it run: what is hidden,
-// inactive, in a collection or in a template too, each picture and size once.
+// inactive, in a collection or in a template too, each picture and size once; a panel that opens
+// by growing from nothing at its full size.
 TEST_F(DrawTest, EveryPictureASceneCouldShowComesFromItsFileWithoutRunningIt) {
     w.registry.add<Noisy>("Noisy");
     w.add_scene("Menu", R"({"objects": [{"name": "Noisy", "components": [{"type": "Noisy"}]}]})");
@@ -238,9 +239,10 @@ TEST_F(DrawTest, EveryPictureASceneCouldShowComesFromItsFileWithoutRunningIt) {
             {"type": "SpriteRenderer", "sprite": "handle", "collection": ["handle", "handle1"]}]},
         {"name": "Twin", "scale": [2, 2, 1], "components": [{"type": "SpriteRenderer", "sprite": "handle"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-            {"name": "Panel", "active": false, "children": [
+            {"name": "Panel", "active": false, "scale": [0, 0, 1], "children": [
                 {"name": "Flavour", "components": [{"type": "UIImage", "sprite": "tall", "size": [50, 150], "visible": false}]}]}]}],
-        "templates": [{"name": "Fruit", "components": [{"type": "SpriteRenderer", "sprite": "wide"}]}]})");
+        "templates": [{"name": "Fruit", "components": [{"type": "SpriteRenderer", "sprite": "wide"}]},
+                      {"name": "OnCanvas", "scale": [100, 100, 1], "components": [{"type": "SpriteRenderer", "sprite": "handle1"}]}]})");
     w.start();  // the menu
     heard.clear();
     engine::World unstarted(w.registry, w.scenes, w.services);
@@ -253,14 +255,15 @@ TEST_F(DrawTest, EveryPictureASceneCouldShowComesFromItsFileWithoutRunningIt) {
     };
     std::vector<Seen> seen;
     for (const auto& item : list.items) seen.push_back({w.sprites.info(item.sprite).name, std::abs(item.width), item.height});
-    const std::vector<Seen> expected = {{"handle", 100, 100}, {"handle1", 100, 100}, {"wide", 216, 108}, {"tall", 50, 150}};
+    // The template far larger than the screen where its file puts it: at its natural size (handle1, 50).
+    const std::vector<Seen> expected = {
+        {"handle", 100, 100}, {"handle1", 100, 100}, {"wide", 216, 108}, {"tall", 50, 150}, {"handle1", 50, 50}};
     ASSERT_EQ(seen.size(), expected.size());
     for (const Seen& e : expected) {
-        SCOPED_TRACE(e.sprite);
-        const auto found = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.sprite == e.sprite; });
-        ASSERT_NE(found, seen.end());
-        EXPECT_FLOAT_EQ(found->width, e.width);
-        EXPECT_FLOAT_EQ(found->height, e.height);
+        SCOPED_TRACE(e.sprite + " " + std::to_string(e.width));
+        EXPECT_NE(std::find_if(seen.begin(), seen.end(),
+                               [&](const Seen& s) { return s.sprite == e.sprite && s.width == e.width && s.height == e.height; }),
+                  seen.end());
     }
     for (const auto& item : list.items) EXPECT_EQ(item.tint.a, 1) << "whatever its tint, it is made to show";
     EXPECT_EQ(w.world->current_name(), "Menu") << "the world playing is left alone";

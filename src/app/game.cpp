@@ -105,6 +105,10 @@ std::vector<engine::DrawList> Game::pictures_ahead() {
     return lists;
 }
 
+void Game::learn_pictures() {
+    for (int i = 0; i < scenes_.count(); ++i) pictures_of(i);
+}
+
 const Game::ScenePictures& Game::pictures_of(int index) {
     auto found = scene_pictures_.find(index);
     if (found != scene_pictures_.end()) return found->second;

@@ -68,6 +68,7 @@ public:
     // Every picture the scene on screen could show, then those of each scene it can lead to:
     // the next in the build list (after the last step, the first step again) and the menu.
     std::vector<engine::DrawList> pictures_ahead();
+    void learn_pictures();  // works out what every scene could show now, for a start with time to spare
     const Options& options() const { return options_; }
 
 private:

@@ -97,6 +97,7 @@ int run_window(const fc::Options& options) {
             if ((code = game.prepare())) return;
             painter = WindowDevice::make_painter(game.sprites(), assets, fc::kFontFile);
             painter->ask_ahead(game.draw_list(), output);
+            game.learn_pictures();  // so that no scene change has to
         } catch (...) {
             failed = std::current_exception();
         }

@@ -165,7 +165,9 @@ private:
             const SpriteInfo& info = sprites_.info(sprite.id);
             units = {info.width * space.natural, info.height * space.natural};
         }
-        const Vec3 scale = o.world_scale();
+        Vec3 scale = o.world_scale();
+        // A panel that opens by growing from nothing is made at its full size.
+        if (every_) scale = {scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y, scale.z};
         const Vec2 at = space.point(o.position());
         DrawItem& item = add(space, order);
         item.sprite = known ? sprite.id : -1;
@@ -247,6 +249,14 @@ DrawList collect_every_picture(const World& world, const SpriteCatalogue& sprite
     collect.every_picture();
     world.for_each_with_depth([&](Object& o, int depth) { collect.visit(o, depth); });
     DrawList list = collect.finish();
+    // A template is built where its file puts it, but copies of one are often put on a canvas,
+    // whose units are far smaller than the world's: one that would be far larger than the
+    // screen is made at its natural size instead.
+    for (DrawItem& d : list.items)
+        if ((std::abs(d.width) > 2 * kScreenW || std::abs(d.height) > 2 * kScreenH) && d.sprite >= 0 && d.sprite < sprites.count()) {
+            d.width = static_cast<float>(sprites.info(d.sprite).width);
+            d.height = static_cast<float>(sprites.info(d.sprite).height);
+        }
     // One item a picture and size is enough.
     std::erase_if(list.items, [seen = std::set<std::tuple<int, float, float>>()](const DrawItem& d) mutable {
         return !seen.insert({d.sprite, std::abs(d.width), std::abs(d.height)}).second;
