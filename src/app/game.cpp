@@ -98,10 +98,11 @@ std::vector<engine::DrawList> Game::pictures_ahead() {
         if (next < count && next != now && std::find(following.begin(), following.end(), next) == following.end())
             following.push_back(next);
     // Within the budget, first what a tap here brings in, then what the next scenes show on
-    // their first frames, then whatever else they could show.
+    // their first frames, then whatever else the next in the build list could show (the menu's
+    // panels can wait for a tap there).
     std::vector<engine::DrawList> lists{pictures_of(now).every};
     for (int next : following) lists.push_back(pictures_of(next).first);
-    for (int next : following) lists.push_back(pictures_of(next).every);
+    lists.push_back(pictures_of(following.front()).every);
     return lists;
 }
 

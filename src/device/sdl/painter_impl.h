@@ -129,7 +129,7 @@ struct Painter::Impl {
     // show (those a tap brings in too), then those of the scenes it can lead to, while all the
     // pictures kept and on their way hold at most kAheadBudget bytes of pixels. They stay while
     // wanted, so a scene change finds its pictures ready.
-    static constexpr std::size_t kAheadBudget = 40u << 20;
+    static constexpr std::size_t kAheadBudget = 28u << 20;
     std::vector<engine::DrawList> ahead;     // in the order wanted
     std::unordered_set<std::uint64_t> kept;  // their keys at kept_scale
     float kept_scale = 0;
