@@ -50,7 +50,7 @@ bool shows_picture(const engine::DrawItem& item) {
     return !(std::clamp(item.fill, 0.0f, 1.0f) <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0);
 }
 constexpr int kNearestSteps = 8;   // how far a picture not ready yet may borrow another size of itself
-constexpr int kTakeTogether = 12;  // pictures finished ahead that are worth a page of their own
+constexpr int kTakeTogether = 64;  // pictures finished ahead that are worth pages of their own
 }  // namespace
 
 void Painter::Impl::give_up(int sprite, const std::string& why) {
@@ -448,12 +448,8 @@ void Painter::make_ahead(std::vector<engine::DrawList> lists) {
 void Painter::use_spare_time(std::chrono::steady_clock::time_point until) {
     Impl& m = *impl_;
     if (!m.renderer) return;
-    const float scale = m.letterbox().scale;
-    if (!m.workers) {
-        m.make_ahead(scale, until);
-        return;
-    }
-    m.make_ahead(scale, until);
+    m.make_ahead(m.letterbox().scale, until);
+    if (!m.workers) return;
     // Pictures finished together are laid out together: taken once the workers are through, or
     // once enough are waiting, rather than one at a time onto pages of their own.
     if (m.workers->finished() >= kTakeTogether || (m.workers->finished() > 0 && m.workers->idle())) m.take_finished();

@@ -47,10 +47,11 @@ public:
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
-    // Also gives the painter the time left of the frame (Painter::use_spare_time).
     void time_frames(engine::FrameTimes* times) { times_ = times; }
-    float pace(float planned) override;  // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
-    void toggle_fullscreen();            // F11: the whole screen, or back to the window as it was
+    // Gives the painter the rest of a 60 Hz frame (Painter::use_spare_time), then waits out what
+    // is left of it; real seconds since the last call, at most 0.1.
+    float pace(float planned) override;
+    void toggle_fullscreen();  // F11: the whole screen, or back to the window as it was
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
     int pointer_downs() const { return downs_; }
