@@ -183,7 +183,8 @@ TEST_F(PainterPixels, RasterisingAheadNoFrameButTheFirstWaitsAndANewSceneShowsWh
         painter.draw(next);
     }
     EXPECT_TRUE(green(80, 108));
-    EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go";
+    for (int frame = 0; frame < 2; ++frame) painter.draw(next);
+    EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go, a few frames on";
     // Another size of a picture that is ready shows at once, by the size at hand.
     EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
     EXPECT_TRUE(green(80, 108));
@@ -249,6 +250,8 @@ TEST_F(PainterScenes, PicturesMadeAheadAreReadyAtTheFirstFrameOfTheSceneThatNeed
         EXPECT_EQ(at(0), kRed);
         EXPECT_EQ(at(1), kYellow);
         EXPECT_EQ(at(2), kGreen) << "made ahead, so on the first frame";
+        EXPECT_EQ(painter.cached_pictures(), 4u) << "nothing goes on the busy first frame";
+        for (int frame = 0; frame < 2; ++frame) painter.draw(scene(2, {-1, yellow, green}));
         EXPECT_EQ(painter.cached_pictures(), 2u) << "white and blue go with the scene that is gone";
     }
 }

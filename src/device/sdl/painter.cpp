@@ -13,6 +13,7 @@ namespace {
 constexpr SDL_Color kOutline{0x2B, 0x2D, 0x42, 0xFF};
 constexpr SDL_Color kBars{0x1E, 0x1F, 0x2E, 0xFF};
 constexpr std::uint64_t kForgetAfterFrames = 300;
+constexpr std::uint64_t kLetGoAfter = 2;  // frames after a scene change
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -363,13 +364,13 @@ void Painter::Impl::draw_batched(const std::vector<Quad>& list) {
 }
 
 void Painter::Impl::forget_unused(bool scene_changed) {
-    // Pictures of a scene that is gone go as soon as the next scene shows, but for those made
-    // ahead; within a scene, the sizes a tween passed through go after a while.
+    // Pictures of a scene that is gone go once the next scene has shown for a few frames, but for
+    // those made ahead; within a scene, the sizes a tween passed through go after a while.
     if (!scene_changed && frame % 60 != 0) return;
     auto sweep = [this, scene_changed](auto& cache, const auto& keep) {
         std::erase_if(cache, [&](auto& entry) {
             const std::uint64_t idle = frame - entry.second.used;
-            if (scene_changed ? idle == 0 : idle < kForgetAfterFrames) return false;
+            if (scene_changed ? idle <= kLetGoAfter : idle < kForgetAfterFrames) return false;
             if (keep(entry.first)) return false;
             atlas.release(entry.second.placed);
             return true;
@@ -484,8 +485,13 @@ bool Painter::draw(const engine::DrawList& list) {
     const bool scene_changed = m.anything_shown && list.scene_load != m.scene_load;
     m.anything_shown = true;
     m.scene_load = list.scene_load;
-    m.forget_unused(scene_changed);
-    if (scene_changed && m.workers) m.make_sparse_pages_again();
+    // The pictures of the scene that is gone go a few frames after the new one first showed:
+    // letting go of textures the frames just sent still draw from would make this frame wait
+    // for them, on the frame that is already the busiest.
+    if (scene_changed) m.scene_came = m.frame;
+    const bool let_go = m.scene_came != 0 && m.frame == m.scene_came + kLetGoAfter;
+    m.forget_unused(let_go);
+    if (let_go && m.workers) m.make_sparse_pages_again();
     return true;
 }
 

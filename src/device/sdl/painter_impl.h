@@ -111,6 +111,7 @@ struct Painter::Impl {
     bool anything_shown = false;
     bool repainted = false;  // by the last draw
     unsigned scene_load = 0;
+    std::uint64_t scene_came = 0;  // the frame the scene on screen first showed in
 
     // Pictures and texts live on shared pages; the software renderer (screenshots) copies them
     // one by one, since its triangles are not filtered as its copies are.
