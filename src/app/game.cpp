@@ -97,11 +97,12 @@ std::vector<engine::DrawList> Game::pictures_ahead() {
     for (int next : {now + 1 < count ? now + 1 : kFirstStep, kMenu})
         if (next < count && next != now && std::find(following.begin(), following.end(), next) == following.end())
             following.push_back(next);
-    // Within the budget, first what a tap here brings in, then what the next scenes show on
-    // their first frames, then whatever else the next in the build list could show (the menu's
-    // panels can wait for a tap there).
-    std::vector<engine::DrawList> lists{pictures_of(now).every};
-    for (int next : following) lists.push_back(pictures_of(next).first);
+    // Within the budget, first what the next step shows on its first frame (a scene change
+    // without its backdrop would flash), then what a tap here brings in, then the menu's first
+    // frame, then whatever else the next step could show (the menu's panels can wait for a tap
+    // there).
+    std::vector<engine::DrawList> lists{pictures_of(following.front()).first, pictures_of(now).every};
+    for (std::size_t i = 1; i < following.size(); ++i) lists.push_back(pictures_of(following[i]).first);
     lists.push_back(pictures_of(following.front()).every);
     return lists;
 }
