@@ -9,15 +9,23 @@
 //   bare_window grouped OUT_DIR CSV     the same, drawn as an engine that groups its draws by
 //                                       texture would: each frame's copies stably sorted by
 //                                       texture, one SDL_RenderGeometry call a texture
+//   bare_window scenes OUT_DIR CSV      the same as play, but each scene's pictures are loaded
+//                                       when the scene starts, before its first frame, and the
+//                                       pictures it does not use are let go
+//   bare_window empty SECONDS CSV       the same window showing nothing but its clear colour:
+//                                       the start and memory every window pays
 //
 // The recording places pictures with the game's own painter on a 1280 x 720 picture, so the
-// bare loop copies the same textures to the same places. It loads the PNGs of the first frame
-// before showing it (that is its cold start) and all the others right after, untimed.
+// bare loop copies the same textures to the same places. "play" and "grouped" load the PNGs of
+// the first frame before showing it (that is their cold start) and all the others right after,
+// untimed.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -151,7 +159,7 @@ public:
         SDL_Quit();
     }
 
-    bool open() {
+    bool open(bool with_frames = true) {
         // The same window, renderer and hints as the game's.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
@@ -159,8 +167,8 @@ public:
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return false;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        frames_ = std::fopen((dir_ / "frames.bin").string().c_str(), "rb");
-        return renderer_ && frames_;
+        if (with_frames) frames_ = std::fopen((dir_ / "frames.bin").string().c_str(), "rb");
+        return renderer_ && (frames_ || !with_frames);
     }
 
     bool next(FrameHead& head, std::vector<CopyRecord>& copies) {
@@ -182,6 +190,30 @@ public:
         textures_[static_cast<std::size_t>(index)] = t;
         if (sizes_.size() < textures_.size()) sizes_.resize(textures_.size());
         SDL_QueryTexture(t, nullptr, nullptr, &sizes_[static_cast<std::size_t>(index)].x, &sizes_[static_cast<std::size_t>(index)].y);
+    }
+
+    void unload(int index) {
+        if (index >= static_cast<int>(textures_.size()) || !textures_[static_cast<std::size_t>(index)]) return;
+        SDL_DestroyTexture(textures_[static_cast<std::size_t>(index)]);
+        textures_[static_cast<std::size_t>(index)] = nullptr;
+    }
+
+    // The pictures of each stretch of frames of one scene, by the frame that starts it.
+    std::map<long, std::vector<int>> scene_pictures() {
+        std::map<long, std::vector<int>> stretches;
+        FrameHead head;
+        std::vector<CopyRecord> copies;
+        std::string scene;
+        long start = 0;
+        for (long frame = 0; next(head, copies); ++frame) {
+            if (frame == 0 || scene != head.scene) start = frame;
+            scene = head.scene;
+            std::vector<int>& mine = stretches[start];
+            for (const CopyRecord& c : copies)
+                if (std::find(mine.begin(), mine.end(), c.texture) == mine.end()) mine.push_back(c.texture);
+        }
+        std::rewind(frames_);
+        return stretches;
     }
 
     void load_all() {
@@ -274,7 +306,7 @@ private:
     Uint64 last_tick_ = 0;
 };
 
-int play(const fs::path& dir, const std::string& csv, bool grouped) {
+int play(const fs::path& dir, const std::string& csv, bool grouped, bool by_scene) {
     using fc::engine::FrameTimes;
     FrameTimes times;
     std::string error;
@@ -291,10 +323,19 @@ int play(const fs::path& dir, const std::string& csv, bool grouped) {
     FrameHead head;
     std::vector<CopyRecord> copies;
     bool first = true;
-    for (times.begin(); player.next(head, copies); times.begin()) {
+    const std::map<long, std::vector<int>> stretches = by_scene ? player.scene_pictures() : std::map<long, std::vector<int>>{};
+    std::vector<int> loaded;
+    long frame = 0;
+    for (times.begin(); player.next(head, copies); times.begin(), ++frame) {
         player.pump();
-        if (first)
+        if (const auto stretch = stretches.find(frame); stretch != stretches.end()) {
+            for (int t : loaded)
+                if (std::find(stretch->second.begin(), stretch->second.end(), t) == stretch->second.end()) player.unload(t);
+            for (int t : stretch->second) player.load(t);
+            loaded = stretch->second;
+        } else if (first) {
             for (const CopyRecord& c : copies) player.load(c.texture);
+        }
         times.lap(FrameTimes::update);
         times.lap(FrameTimes::draw_list);
         if (grouped)
@@ -309,9 +350,42 @@ int play(const fs::path& dir, const std::string& csv, bool grouped) {
             std::cerr << "bare_window: first frame shown at " << std::fixed
                       << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count() << " s of the monotonic clock\n"
                       << "bare_window: peak memory with the first frame " << peak_kb() << " kB\n";
-            player.load_all();
+            if (!by_scene) player.load_all();
             first = false;
         }
+        player.pace();
+    }
+    return 0;
+}
+
+// An empty window for as long as asked: what any program pays to show a window at all.
+int empty(double seconds, const std::string& csv) {
+    using fc::engine::FrameTimes;
+    FrameTimes times;
+    std::string error;
+    if (!times.open(csv, error)) {
+        std::cerr << "bare_window: " << error << "\n";
+        return 2;
+    }
+    Player player({});
+    if (!player.open(false)) {
+        std::cerr << "bare_window: cannot open the window: " << SDL_GetError() << "\n";
+        return 2;
+    }
+    const FrameHead head{0, "empty", {0xFA, 0xF2, 0xE6, 0xFF}, {0, 0, kWidth, kHeight}};
+    for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        times.begin();
+        player.pump();
+        times.lap(FrameTimes::update);
+        player.draw(head, {});
+        times.lap(FrameTimes::paint);
+        player.present();
+        times.lap(FrameTimes::present);
+        times.end(head.scene);
+        if (frame == 0)
+            std::cerr << "bare_window: first frame shown at " << std::fixed
+                      << std::chrono::duration<double>(times.first_shown().time_since_epoch()).count() << " s of the monotonic clock\n"
+                      << "bare_window: peak memory with the first frame " << peak_kb() << " kB\n";
         player.pace();
     }
     return 0;
@@ -322,7 +396,9 @@ int play(const fs::path& dir, const std::string& csv, bool grouped) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "record" && argc == 4) return record(argv[2], argv[3]);
-    if ((mode == "play" || mode == "grouped") && argc == 4) return play(argv[2], argv[3], mode == "grouped");
-    std::cerr << "usage: bare_window record SCRIPT OUT_DIR | bare_window play|grouped OUT_DIR CSV\n";
+    if ((mode == "play" || mode == "grouped" || mode == "scenes") && argc == 4)
+        return play(argv[2], argv[3], mode == "grouped", mode == "scenes");
+    if (mode == "empty" && argc == 4) return empty(std::atof(argv[2]), argv[3]);
+    std::cerr << "usage: bare_window record SCRIPT OUT_DIR | bare_window play|grouped|scenes OUT_DIR CSV | bare_window empty SECONDS CSV\n";
     return 2;
 }

@@ -1,8 +1,9 @@
 // The busiest frame of the flavour scene: the real "Scene3" with its sixteen stations turning,
 // the chosen lever held, its stream running and thirty fill steps in flight, then the draw
 // list collected. Beside it, as the reference of the same run, the same scene with the
-// flavour chosen and nothing pouring. Counters: median and worst frame in microseconds, and
-// "x_idle", the pour's median over the idle one's.
+// flavour chosen and nothing pouring, the two taking turns frame by frame (which goes first
+// changes every round) so both see the same load on the shared machine. Counters: median and
+// worst frame of each in microseconds, and "x_idle", the pour's median over the idle one's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,17 +40,16 @@ struct Machine {
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    void frame() {
+    // One frame in microseconds, with its own world bound (and so its own play record).
+    double timed_frame() {
+        const engine::Binding bound(*w.world);
+        const auto start = std::chrono::steady_clock::now();
         w.world->frame(1 / 60.0f);
         benchmark::DoNotOptimize(engine::collect_draw_list(*w.world, w.sprites));
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        return us;
     }
 };
-
-double timed_frame(Machine& m) {
-    const auto start = std::chrono::steady_clock::now();
-    m.frame();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The median of frame times; sorts them.
 double median(std::vector<double>& us) {
@@ -57,38 +57,28 @@ double median(std::vector<double>& us) {
     return us.empty() ? 0 : us[us.size() / 2];
 }
 
-// Runs the benchmark's frames on the machine and reports them; returns their median.
-double run(benchmark::State& state, Machine& m) {
-    std::vector<double> us;
-    for (auto _ : state) us.push_back(timed_frame(m));
-    const double mid = median(us);
-    state.counters["median_us"] = mid;
-    state.counters["worst_us"] = us.empty() ? 0 : us.back();
-    state.counters["sequences"] = m.w.world->scheduler().running_sequences();
-    state.counters["particles"] = m.w.object("Particle_7").need<ParticleEmitter>().alive_count();
-    return mid;
-}
-
-void BM_IdleMachineFrame(benchmark::State& state) {
+void BM_PourBesideIdle(benchmark::State& state) {
     Machine idle(false);
-    run(state, idle);
-}
-BENCHMARK(BM_IdleMachineFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_PourFrame(benchmark::State& state) {
-    double pouring = 0;
-    {
-        Machine pour(true);
-        pouring = run(state, pour);
+    Machine pour(true);
+    std::vector<double> idle_us, pour_us;
+    bool pour_first = true;
+    for (auto _ : state) {
+        if (pour_first) pour_us.push_back(pour.timed_frame());
+        idle_us.push_back(idle.timed_frame());
+        if (!pour_first) pour_us.push_back(pour.timed_frame());
+        pour_first = !pour_first;
+        state.SetIterationTime(pour_us.back() / 1e6);
     }
-    // The reference right after, in the same run, so both see the same load on the machine.
-    Machine idle(false);
-    std::vector<double> us;
-    for (int i = 0; i < 300; ++i) us.push_back(timed_frame(idle));
-    const double reference = median(us);
+    const double pouring = median(pour_us), reference = median(idle_us);
+    state.counters["median_us"] = pouring;
+    state.counters["worst_us"] = pour_us.empty() ? 0 : pour_us.back();
+    state.counters["idle_median_us"] = reference;
+    state.counters["idle_worst_us"] = idle_us.empty() ? 0 : idle_us.back();
     state.counters["x_idle"] = reference > 0 ? pouring / reference : 0;
+    const engine::Binding bound(*pour.w.world);
+    state.counters["particles"] = pour.w.object("Particle_7").need<ParticleEmitter>().alive_count();
 }
-BENCHMARK(BM_PourFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PourBesideIdle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fc

@@ -63,10 +63,16 @@ TEST(FrameTimes, EachFrameIsARowWhosePhasesFitInItsTotal) {
     }
     const auto rows = read_csv(file);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"frame", "scene", "update_ms", "draw_list_ms", "paint_ms", "present_ms", "total_ms"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"frame", "scene", "update_ms", "draw_list_ms", "paint_ms", "present_ms", "total_ms", "shown_ms"}));
     const char* names[] = {"Splash", "Main_Menu", "odd, \"name\""};
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        ASSERT_EQ(rows[r].size(), 7u) << "row " << r;
+        ASSERT_EQ(rows[r].size(), 8u) << "row " << r;
+        // Each frame went on the screen at its present, one whole frame's work after the last.
+        if (r == 1)
+            EXPECT_EQ(rows[r][7], "0.000");
+        else
+            EXPECT_GE(std::stod(rows[r][7]), std::stod(rows[r - 1][7]) + 0.8) << "row " << r;
         EXPECT_EQ(rows[r][0], std::to_string(r));
         EXPECT_EQ(rows[r][1], names[r - 1]);
         double phases = 0;
@@ -78,6 +84,45 @@ TEST(FrameTimes, EachFrameIsARowWhosePhasesFitInItsTotal) {
         // printed total by up to five half-steps.
         EXPECT_GE(std::stod(rows[r][6]), phases + 0.2 - 0.0025) << "row " << r;
     }
+}
+
+// A frame that waits for its pictures: the screen is frozen for the whole wait, so the held rows
+// carry it, under the scene that waits, and the moments of the frames around show the gap.
+TEST(FrameTimes, AFrameWaitingForItsPicturesShowsItsWholeWait) {
+    test::TestFolder dir("frame_times_held");
+    const auto file = dir / "times.csv";
+    {
+        FrameTimes times;
+        std::string error;
+        ASSERT_TRUE(times.open(file.string(), error)) << error;
+        times.begin();
+        times.showing("Splash");
+        times.lap(FrameTimes::present);
+        times.end("Splash");
+        times.begin();
+        times.showing("Main_Menu");
+        for (bool shown : {false, true}) {
+            const auto begun = FrameTimes::Clock::now();
+            busy(3000);  // waiting for pictures
+            times.held(begun, begun, begun + std::chrono::microseconds(100), shown);
+        }
+        times.lap(FrameTimes::present);
+        times.end("Main_Menu");
+    }
+    const auto rows = read_csv(file);
+    ASSERT_EQ(rows.size(), 5u);
+    struct Row {
+        std::string scene;
+        bool shown;
+    };
+    const Row expected[] = {{"Splash", true}, {"Main_Menu", false}, {"Main_Menu", true}, {"Main_Menu", true}};
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][1], expected[r - 1].scene) << "row " << r;
+        EXPECT_EQ(!rows[r][7].empty(), expected[r - 1].shown) << "row " << r;
+    }
+    for (std::size_t r : {2u, 3u}) EXPECT_GE(std::stod(rows[r][6]), 3.0) << "a held row leaves its wait out, row " << r;
+    EXPECT_LT(std::stod(rows[4][6]), 3.0) << "the waiting frame's own total leaves the wait out";
+    EXPECT_GE(std::stod(rows[4][7]) - std::stod(rows[1][7]), 6.0) << "the frozen screen is a gap between moments";
 }
 
 TEST(FrameTimes, UnopenedRecordsNothingAndAnUnwritableFileIsNamed) {

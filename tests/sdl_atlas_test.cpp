@@ -382,11 +382,12 @@ TEST_F(AtlasPainter, PicturesThatComeTogetherShareAPageALargeOneHasItsOwnAndPage
     EXPECT_EQ(red->texture, green->texture);
     EXPECT_NE(red->texture, long_band->texture);
     EXPECT_EQ(impl().atlas.pages(), 2u);
-    // The next scene needs only the green square: the band's page goes, the shared page stays.
-    ASSERT_TRUE(canvas_->painter().draw(frame({square(1, 1300, 540, 300)}, 2)));
+    // The next scene needs only the green square: a few frames on, the band's page goes, the
+    // shared page stays.
+    for (int f = 0; f < 3; ++f) ASSERT_TRUE(canvas_->painter().draw(frame({square(1, 1300, 540, 300)}, 2)));
     EXPECT_EQ(impl().atlas.pages(), 1u);
     EXPECT_EQ(canvas_->painter().cached_pictures(), 1u);
-    ASSERT_TRUE(canvas_->painter().draw(frame({}, 3)));
+    for (int f = 0; f < 3; ++f) ASSERT_TRUE(canvas_->painter().draw(frame({}, 3)));
     EXPECT_EQ(impl().atlas.pages(), 0u) << "a page goes with its last picture";
 }
 

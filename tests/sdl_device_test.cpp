@@ -146,7 +146,7 @@ TEST_F(PainterPixels, OpacityBlendsAndLaterItemsCoverEarlierOnes) {
     EXPECT_GT((canvas_->pixel(192, 108) >> 16) & 0xFF, 215u);
 }
 
-TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicturesAreReady) {
+TEST_F(PainterPixels, RasterisingAheadNoFrameButTheFirstWaitsAndANewSceneShowsWhatIsReady) {
     std::ofstream(dir_ / "green.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00FF00"/></svg>)";
     sprites_.add({"green", "green.svg", 100, 100});
@@ -172,16 +172,20 @@ TEST_F(PainterPixels, RasterisingAheadKeepsTheLastFrameUpUntilTheNextOnesPicture
     // The first frame has nothing to keep up, so it waits for its picture.
     EXPECT_TRUE(painter.draw(list(0, 960, 400, 1)));
     EXPECT_TRUE(white(192, 108));
-    // A new scene whose picture is not made yet: the first frame stays up.
+    // A new scene whose picture is not made yet is shown at once without it: the screen moves on.
     const DrawList next = list(1, 400, 400, 2);
-    EXPECT_FALSE(painter.draw(next));
-    EXPECT_TRUE(white(192, 108));
+    EXPECT_TRUE(painter.draw(next));
+    EXPECT_TRUE(painter.repainted());
+    EXPECT_FALSE(white(192, 108));
     EXPECT_FALSE(green(80, 108));
     int tries = 0;
-    while (!painter.draw(next) && ++tries < 100000) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (!green(80, 108) && ++tries < 100000) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        painter.draw(next);
+    }
     EXPECT_TRUE(green(80, 108));
-    EXPECT_FALSE(white(192, 108));
-    EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go";
+    for (int frame = 0; frame < 2; ++frame) painter.draw(next);
+    EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go, a few frames on";
     // Another size of a picture that is ready shows at once, by the size at hand.
     EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
     EXPECT_TRUE(green(80, 108));
@@ -213,50 +217,44 @@ protected:
         return l;
     }
     std::uint32_t at(int place) { return canvas_->pixel(80 + 112 * place, 108); }
-    static bool draw_when_ready(Painter& painter, const DrawList& list) {
-        for (int tries = 0; tries < 100000; ++tries) {
-            if (painter.draw(list)) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return false;
-    }
     static constexpr std::uint32_t kRed = 0xFF0000FF, kWhite = 0xFFFFFFFF, kYellow = 0xFFFF00FF, kGreen = 0x00FF00FF;
 };
 
-TEST_F(PainterScenes, ANewScenesFirstFrameLeavesTheScreenAsItWasAndOnlyPicturesBothScenesShowAreKept) {
+// The scene on screen could show blue after a tap; the next one shows yellow and green. Made in
+// the spare time of frames, with workers and without (a build without threads), all of them are
+// ready when asked for, and only the pictures of the lists are kept across the change.
+TEST_F(PainterScenes, PicturesMadeAheadAreReadyAtTheFirstFrameOfTheSceneThatNeedsThem) {
     const int yellow = square_of("yellow", "#FFFF00"), green = square_of("green", "#00FF00"), blue = square_of("blue", "#0000FF");
-    Painter& painter = canvas_->painter();
-    painter.rasterise_ahead();
-    ASSERT_TRUE(painter.draw(scene(1, {0, yellow})));
-    EXPECT_EQ(painter.cached_pictures(), 2u);
-
-    const DrawList next = scene(2, {-1, yellow, green});
-    EXPECT_FALSE(painter.draw(next));
-    EXPECT_FALSE(painter.repainted()) << "the output is left as it was presented";
-    EXPECT_EQ(at(0), kWhite);
-    EXPECT_EQ(at(2), kRed);
-    EXPECT_EQ(painter.cached_pictures(), 1u) << "the white square goes before the green one is made; the yellow one stays";
-    // The wait for a frame is spent making the pictures that are finished, so the next try shows.
-    painter.take_pictures_until(std::chrono::steady_clock::now() + std::chrono::seconds(30));
-    EXPECT_EQ(painter.cached_pictures(), 2u);
-    EXPECT_EQ(at(0), kWhite) << "not painted yet";
-    ASSERT_TRUE(painter.draw(next));
-    EXPECT_TRUE(painter.repainted());
-    EXPECT_EQ(at(0), kRed);
-    EXPECT_EQ(at(1), kYellow);
-    EXPECT_EQ(at(2), kGreen);
-    EXPECT_EQ(painter.cached_pictures(), 2u);
-
-    // Within a scene, a picture on its way keeps the last frame up by painting it again.
-    const DrawList more = scene(2, {blue, yellow, green});
-    EXPECT_FALSE(painter.draw(more));
-    EXPECT_TRUE(painter.repainted());
-    EXPECT_EQ(at(0), kRed);
-    EXPECT_EQ(at(2), kGreen);
-    EXPECT_EQ(painter.cached_pictures(), 2u);
-    ASSERT_TRUE(draw_when_ready(painter, more));
-    EXPECT_EQ(at(0), 0x0000FFFFu);
-    EXPECT_EQ(painter.cached_pictures(), 3u);
+    for (bool threads : {true, false}) {
+        SCOPED_TRACE(threads ? "on workers" : "without threads");
+        Painter painter(canvas_->renderer(), sprites_, assets_, "font/Quicksand.ttf");
+        if (threads) painter.rasterise_ahead();
+        ASSERT_TRUE(painter.draw(scene(1, {0, yellow})));
+        EXPECT_EQ(painter.cached_pictures(), 2u);
+        painter.make_ahead({scene(1, {blue}), scene(2, {-1, yellow, green})});
+        // No time left: nothing is made on the frame loop's thread.
+        painter.use_spare_time(std::chrono::steady_clock::now() - std::chrono::seconds(1));
+        if (!threads) {
+            EXPECT_EQ(painter.cached_pictures(), 2u);
+        }
+        for (int tries = 0; painter.cached_pictures() < 4 && tries < 100000; ++tries) {
+            painter.use_spare_time(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        EXPECT_EQ(painter.cached_pictures(), 4u);
+        // A tap brings in blue: there at once.
+        ASSERT_TRUE(painter.draw(scene(1, {blue, yellow})));
+        EXPECT_EQ(at(0), 0x0000FFFFu);
+        // The next scene comes; what it leads to is green alone.
+        painter.make_ahead({scene(2, {green})});
+        ASSERT_TRUE(painter.draw(scene(2, {-1, yellow, green})));
+        EXPECT_EQ(at(0), kRed);
+        EXPECT_EQ(at(1), kYellow);
+        EXPECT_EQ(at(2), kGreen) << "made ahead, so on the first frame";
+        EXPECT_EQ(painter.cached_pictures(), 4u) << "nothing goes on the busy first frame";
+        for (int frame = 0; frame < 2; ++frame) painter.draw(scene(2, {-1, yellow, green}));
+        EXPECT_EQ(painter.cached_pictures(), 2u) << "white and blue go with the scene that is gone";
+    }
 }
 
 TEST_F(PainterScenes, PicturesAskedForAheadGiveTheSameFirstFrameWhateverSizeWasGuessed) {

@@ -219,6 +219,57 @@ TEST_F(DrawTest, SpriteChosenByNameFromItsCollection) {
     EXPECT_EQ(r.sprite.name, "handle1") << "an unknown name changes nothing";
 }
 
+// Says so when it is created or enabled: a scene built only to see its pictures must not be.
+class Noisy : public Component {
+public:
+    void created() override { heard.push_back("created"); }
+    void on_enabled() override { heard.push_back("enabled"); }
+    static void describe(Table<Noisy>&) {}
+};
+
+// Every picture a scene could show, as its file has it, with nothing of it run: what is hidden,
+// inactive, in a collection or in a template too, each picture and size once; a panel that opens
+// by growing from nothing at its full size.
+TEST_F(DrawTest, EveryPictureASceneCouldShowComesFromItsFileWithoutRunningIt) {
+    w.registry.add<Noisy>("Noisy");
+    w.add_scene("Menu", R"({"objects": [{"name": "Noisy", "components": [{"type": "Noisy"}]}]})");
+    w.add_scene("Step", R"({"objects": [
+        {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "size": 5}, {"type": "Noisy"}]},
+        {"name": "Lever", "scale": [2, 2, 1], "components": [
+            {"type": "SpriteRenderer", "sprite": "handle", "collection": ["handle", "handle1"]}]},
+        {"name": "Twin", "scale": [2, 2, 1], "components": [{"type": "SpriteRenderer", "sprite": "handle"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Panel", "active": false, "scale": [0, 0, 1], "children": [
+                {"name": "Flavour", "components": [{"type": "UIImage", "sprite": "tall", "size": [50, 150], "visible": false}]}]}]}],
+        "templates": [{"name": "Fruit", "components": [{"type": "SpriteRenderer", "sprite": "wide"}]},
+                      {"name": "OnCanvas", "scale": [100, 100, 1], "components": [{"type": "SpriteRenderer", "sprite": "handle1"}]}]})");
+    w.start();  // the menu
+    heard.clear();
+    engine::World unstarted(w.registry, w.scenes, w.services);
+    unstarted.build_unstarted(w.scenes.index_of("Step"));
+    const engine::DrawList list = engine::collect_every_picture(unstarted, w.sprites);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    struct Seen {
+        std::string sprite;
+        float width, height;
+    };
+    std::vector<Seen> seen;
+    for (const auto& item : list.items) seen.push_back({w.sprites.info(item.sprite).name, std::abs(item.width), item.height});
+    // The template far larger than the screen where its file puts it: at its natural size (handle1, 50).
+    const std::vector<Seen> expected = {
+        {"handle", 100, 100}, {"handle1", 100, 100}, {"wide", 216, 108}, {"tall", 50, 150}, {"handle1", 50, 50}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (const Seen& e : expected) {
+        SCOPED_TRACE(e.sprite + " " + std::to_string(e.width));
+        EXPECT_NE(std::find_if(seen.begin(), seen.end(),
+                               [&](const Seen& s) { return s.sprite == e.sprite && s.width == e.width && s.height == e.height; }),
+                  seen.end());
+    }
+    for (const auto& item : list.items) EXPECT_EQ(item.tint.a, 1) << "whatever its tint, it is made to show";
+    EXPECT_EQ(w.world->current_name(), "Menu") << "the world playing is left alone";
+    EXPECT_TRUE(w.world->find("Noisy"));
+}
+
 // A collection may name our pictures after the names the game code switches by.
 TEST_F(DrawTest, CollectionEntriesGivePicturesNamesOfTheirOwn) {
     w.add_scene("Lever", R"({"objects": [{"name": "Liver1", "components": [

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -147,6 +148,41 @@ void Game::start() {
 }
 
 engine::DrawList Game::draw_list() const { return engine::collect_draw_list(*world_, sprites_); }
+
+std::vector<engine::DrawList> Game::pictures_ahead() {
+    // The build list puts the splash first and the menu second; every home button leads to the
+    // menu, and the last step's replay to the first step.
+    constexpr int kMenu = 1, kFirstStep = 2;
+    const int now = world_->current_index(), count = scenes_.count();
+    if (now < 0) return {};
+    std::vector<int> following;
+    for (int next : {now + 1 < count ? now + 1 : kFirstStep, kMenu})
+        if (next < count && next != now && std::find(following.begin(), following.end(), next) == following.end())
+            following.push_back(next);
+    // Within the budget, first what the next step shows on its first frame (a scene change
+    // without its backdrop would flash), then what a tap here brings in, then the menu's first
+    // frame, then whatever else the next step could show (the menu's panels can wait for a tap
+    // there).
+    std::vector<engine::DrawList> lists{pictures_of(following.front()).first, pictures_of(now).every};
+    for (std::size_t i = 1; i < following.size(); ++i) lists.push_back(pictures_of(following[i]).first);
+    lists.push_back(pictures_of(following.front()).every);
+    return lists;
+}
+
+void Game::learn_pictures() {
+    for (int i = 0; i < scenes_.count(); ++i) pictures_of(i);
+}
+
+const Game::ScenePictures& Game::pictures_of(int index) {
+    auto found = scene_pictures_.find(index);
+    if (found != scene_pictures_.end()) return found->second;
+    // Built apart, never started: nothing of it runs, it only says what it could show.
+    engine::World unstarted(registry_, scenes_, services_);
+    unstarted.build_unstarted(index);
+    return scene_pictures_
+        .emplace(index, ScenePictures{engine::collect_draw_list(unstarted, sprites_), engine::collect_every_picture(unstarted, sprites_)})
+        .first->second;
+}
 
 nlohmann::json Game::state() { return dump_.dump(*world_); }
 

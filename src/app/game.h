@@ -2,6 +2,7 @@
 // The whole game wired together: scene files, settings, the world and its systems.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -78,6 +79,10 @@ public:
     void set_audio_output(engine::AudioOutput* output);  // the device's sound, for every run
     void time_frames(engine::FrameTimes* times);         // each shown frame's phases
     engine::DrawList draw_list() const;                  // what the current frame shows
+    // Every picture the scene on screen could show, then those of each scene it can lead to:
+    // the next in the build list (after the last step, the first step again) and the menu.
+    std::vector<engine::DrawList> pictures_ahead();
+    void learn_pictures();  // works out what every scene could show now, for a start with time to spare
     const Options& options() const { return options_; }
     const engine::SettingsStore& settings() const { return *settings_; }
     const std::vector<std::string>& photos() const { return album_->photos(); }  // written so far, in order
@@ -106,6 +111,12 @@ private:
     std::optional<int> prepared_;            // prepare()'s answer
     std::vector<engine::ScriptStep> steps_;  // of the --script, once prepared
     float next_frame_ = 0;                   // frame(): the seconds the device took for the last one
+    struct ScenePictures {
+        engine::DrawList first;  // as its file has it before anything runs
+        engine::DrawList every;  // see engine::collect_every_picture
+    };
+    const ScenePictures& pictures_of(int build_index);
+    std::map<int, ScenePictures> scene_pictures_;  // by build index, worked out once
 };
 
 std::string default_assets_dir();

@@ -17,7 +17,6 @@ int host_run(std::unique_ptr<WindowRun> run) {
     auto written = r->game->settings().values();
     std::size_t offered = r->game->photos().size();
     device::page::run_frames([r, written, offered]() mutable {
-        if (r->window->hold_on()) return true;  // the world waits for the next frame's pictures
         if (!r->game->frame()) return false;
         if (r->game->settings().values() != written) {
             written = r->game->settings().values();

@@ -1,5 +1,7 @@
 // frostcup: the game. See the README for the command line and scripted runs.
+#include <exception>
 #include <iostream>
+#include <thread>
 
 #include "app/game.h"
 #include "app/host.h"
@@ -9,6 +11,7 @@
 #include "device/sdl/memory_habits.h"
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
+#include "device/sdl/raster_workers.h"
 #include "device/sdl/window_device.h"
 #include "engine/whole_file.h"
 
@@ -73,27 +76,55 @@ int run_window(const fc::Options& options) {
     }
     window.time_frames(&run->times);
     run->assets = fc::open_assets(options);
-    run->sound = std::make_unique<fc::device::MixerAudio>(*run->assets);
-    // Hidden (minimised, in the background), the game's time stops and so does its sound.
-    window.when_shown([sound = run->sound.get()](bool shown) { sound->hold(!shown); });
-    run->game = std::make_unique<fc::Game>(options, *run->assets, window);
-    fc::Game& game = *run->game;
-    game.time_frames(&run->times);
-    game.set_audio_output(run->sound.get());
-    window.show_pictures(game.sprites(), *run->assets, fc::kFontFile);
-    give_screenshots(game, run->canvas);
-    dump_pointer(game, &window);
-    if (!options.record.empty() && !(run->recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
-        std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
-        return 2;
+    // Making the renderer is the longest part of the start, and it must be done on this thread;
+    // the rest of the start (sound, the scene files, the first scene and its pictures on their
+    // way) touches no window, so it is done beside it where there are threads.
+    std::unique_ptr<fc::device::Painter> painter;
+    int code = 0;
+    std::exception_ptr failed;
+    const fc::device::Letterbox output = window.output_guess();
+    const auto rest = [&] {
+        try {
+            run->sound = std::make_unique<fc::device::MixerAudio>(*run->assets);
+            run->game = std::make_unique<fc::Game>(options, *run->assets, window);
+            fc::Game& game = *run->game;
+            game.time_frames(&run->times);
+            game.set_audio_output(run->sound.get());
+            give_screenshots(game, run->canvas);
+            dump_pointer(game, &window);
+            if (!options.record.empty() && !(run->recorder = std::make_unique<fc::Recorder>(game, options.record))->ok()) {
+                std::cerr << "frostcup: cannot write the recording " << options.record << "\n";
+                code = 2;
+                return;
+            }
+            if ((code = game.prepare())) return;
+            painter = WindowDevice::make_painter(game.sprites(), *run->assets, fc::kFontFile);
+            painter->ask_ahead(game.draw_list(), output);
+            game.learn_pictures();  // so that no scene change has to
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    };
+    bool shown = false;
+    if (fc::device::raster_threads() > 0) {
+        std::thread beside(rest);
+        shown = window.make_window(error);
+        beside.join();
+    } else {  // a build without threads (a page): the window first, then the rest
+        shown = window.make_window(error);
+        if (shown) rest();
     }
-    // The first scene is built and its pictures are rasterised while the window is being made.
-    if (const int code = game.prepare()) return code;
-    window.ask_ahead(game.draw_list());
-    if (!window.make_window(error)) {
+    if (failed) std::rethrow_exception(failed);
+    if (code) return code;
+    if (!shown) {
         std::cerr << "frostcup: cannot open a window (" << error << ").\n";
         return 2;
     }
+    fc::Game& game = *run->game;
+    // Hidden (minimised, in the background), the game's time stops and so does its sound.
+    window.when_shown([sound = run->sound.get()](bool is_shown) { sound->hold(!is_shown); });
+    window.show_pictures(std::move(painter));
+    window.ahead_of_scenes([&game] { return game.pictures_ahead(); });
     return fc::host_run(std::move(run));
 }
 

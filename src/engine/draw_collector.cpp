@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "platform/particles.h"
 #include "platform/sprite.h"
@@ -49,11 +51,15 @@ public:
         keys_.reserve(n);
     }
 
+    // Every picture an object could show, hidden or not, instead of what it shows now.
+    void every_picture() { every_ = true; }
+
     // Objects come in tree order; each takes the space of the nearest canvas at or above it.
     void visit(const Object& o, int depth, bool drawn = true) {
         const Canvas* canvas = canvases_.enter(o, depth);
         if (!drawn) return;
         const Space space = canvas && canvas->screen_space ? canvas_space(*canvas) : world_space_;
+        if (every_) return every(o, space);
         for (auto& c : o.components()) {
             switch (c->type().draws) {
                 case DrawRole::none:
@@ -109,6 +115,39 @@ public:
     }
 
 private:
+    // Each sprite named by any field of the object's components, at the size its renderer or
+    // image shows pictures (the ones a collection or a toggle swaps in take its place), whole and
+    // opaque; a particle emitter's at its particles' size.
+    void every(const Object& o, const Space& space) {
+        Vec2 size{};
+        for (auto& c : o.components()) {
+            if (c->type().draws == DrawRole::sprite_renderer) size = static_cast<const SpriteRenderer*>(c.get())->size;
+            if (c->type().draws == DrawRole::ui_image) size = static_cast<const UIImage*>(c.get())->size;
+        }
+        const Color white{1, 1, 1, 1};
+        for (auto& c : o.components()) {
+            if (c->type().draws == DrawRole::particles) {
+                const auto& e = *static_cast<const ParticleEmitter*>(c.get());
+                DrawItem& item = add(space, 0);
+                item.sprite = e.sprite.empty() || e.sprite.id >= sprites_.count() ? sparkle_ : e.sprite.id;
+                item.width = e.size * space.sx;
+                item.height = e.size * space.sy;
+                item.tint = white;
+                continue;
+            }
+            Component& each = const_cast<Component&>(*c);  // the fields are only read
+            for (const FieldSlot& slot : c->type().table.fields) {
+                if (slot.kind == &field_kind<Sprite>()) {
+                    const Sprite& one = *static_cast<const Sprite*>(slot.address(each));
+                    if (!one.empty()) picture(o, space, one, size, white, false, 0);
+                } else if (slot.kind == &field_kind<List<Sprite>>()) {
+                    for (const Sprite& one : *static_cast<const List<Sprite>*>(slot.address(each)))
+                        if (!one.empty()) picture(o, space, one, size, white, false, 0);
+                }
+            }
+        }
+    }
+
     static Space canvas_space(const Canvas& c) {
         const float sx = c.width > 0 ? kScreenW / c.width : 1, sy = c.height > 0 ? kScreenH / c.height : 1;
         return {true, sx, sy, 0, 0, 1};
@@ -126,7 +165,9 @@ private:
             const SpriteInfo& info = sprites_.info(sprite.id);
             units = {info.width * space.natural, info.height * space.natural};
         }
-        const Vec3 scale = o.world_scale();
+        Vec3 scale = o.world_scale();
+        // A panel that opens by growing from nothing is made at its full size.
+        if (every_) scale = {scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y, scale.z};
         const Vec2 at = space.point(o.position());
         DrawItem& item = add(space, order);
         item.sprite = known ? sprite.id : -1;
@@ -176,6 +217,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<Key> keys_;
     CanvasAbove canvases_;
+    bool every_ = false;
 };
 
 }  // namespace
@@ -199,6 +241,26 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites) {
     world.for_each_active_with_depth([&](Object& o, int depth) { collect.visit(o, depth); });
     DrawList list = collect.finish();
     list.scene_load = world.load_generation();
+    return list;
+}
+
+DrawList collect_every_picture(const World& world, const SpriteCatalogue& sprites) {
+    Collector collect(world, sprites);
+    collect.every_picture();
+    world.for_each_with_depth([&](Object& o, int depth) { collect.visit(o, depth); });
+    DrawList list = collect.finish();
+    // A template is built where its file puts it, but copies of one are often put on a canvas,
+    // whose units are far smaller than the world's: one that would be far larger than the
+    // screen is made at its natural size instead.
+    for (DrawItem& d : list.items)
+        if ((std::abs(d.width) > 2 * kScreenW || std::abs(d.height) > 2 * kScreenH) && d.sprite >= 0 && d.sprite < sprites.count()) {
+            d.width = static_cast<float>(sprites.info(d.sprite).width);
+            d.height = static_cast<float>(sprites.info(d.sprite).height);
+        }
+    // One item a picture and size is enough.
+    std::erase_if(list.items, [seen = std::set<std::tuple<int, float, float>>()](const DrawItem& d) mutable {
+        return !seen.insert({d.sprite, std::abs(d.width), std::abs(d.height)}).second;
+    });
     return list;
 }
 

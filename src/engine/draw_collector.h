@@ -16,6 +16,10 @@ DrawList collect_draw_list(const World& world, const SpriteCatalogue& sprites);
 // The same for these objects and everything under them only, in the same order and places.
 DrawList collect_draw_list_of(const World& world, const SpriteCatalogue& sprites, const std::vector<ObjectId>& roots);
 
+// Every picture the world's objects could show, hidden, inactive or swapped in later, once a
+// picture and size: what a scene needs ready before it is shown (see World::build_unstarted).
+DrawList collect_every_picture(const World& world, const SpriteCatalogue& sprites);
+
 const Canvas* screen_canvas_of(const Object& object);  // nullptr for objects in the world
 
 // The first component of the object with that role: what get<T>() finds, without asking each

@@ -32,7 +32,10 @@ void FrameLoop::tell_input(DeviceServices& device) {
 void FrameLoop::show(DeviceServices& device) {
     if (times_) times_->lap(FrameTimes::update);
     const DrawList list = collect_draw_list(world_, sprites_);
-    if (times_) times_->lap(FrameTimes::draw_list);
+    if (times_) {
+        times_->lap(FrameTimes::draw_list);
+        times_->showing(world_.current_name());
+    }
     device.present(list, input_.cursor_visible);  // laps paint and present itself
     if (!times_) return;
     const bool first = times_->frames() == 0;

@@ -5,7 +5,7 @@
 
 namespace fc::engine {
 
-const char* frame_times_header() { return "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms"; }
+const char* frame_times_header() { return "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms,shown_ms"; }
 
 bool FrameTimes::open(const std::string& file, std::string& error) {
     if (out_) std::fclose(out_);
@@ -26,6 +26,7 @@ void FrameTimes::begin() {
     if (!out_) return;
     start_ = mark_ = Clock::now();
     for (double& m : ms_) m = 0;
+    presented_now_ = false;
 }
 
 void FrameTimes::lap(Phase phase) {
@@ -33,6 +34,10 @@ void FrameTimes::lap(Phase phase) {
     const Clock::time_point now = Clock::now();
     ms_[phase] += std::chrono::duration<double, std::milli>(now - mark_).count();
     mark_ = now;
+    if (phase != present) return;
+    presented_ = now;
+    presented_now_ = true;
+    if (frame_ == 0 && first_shown_ == Clock::time_point{}) first_shown_ = now;
 }
 
 namespace {
@@ -50,23 +55,34 @@ std::string cell(std::string_view text) {
 
 }  // namespace
 
+std::string FrameTimes::moment(bool shown, Clock::time_point at) const {
+    if (!shown || first_shown_ == Clock::time_point{}) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", ms(at - first_shown_));
+    return text;
+}
+
+void FrameTimes::showing(std::string_view scene) {
+    if (out_) scene_ = cell(scene);
+}
+
 void FrameTimes::end(std::string_view scene) {
     if (!out_) return;
     const Clock::time_point now = Clock::now();
-    if (frame_ == 0) first_shown_ = now;
+    if (first_shown_ == Clock::time_point{}) first_shown_ = presented_now_ ? presented_ : now;
     ++frame_;
-    last_scene_ = cell(scene);
-    std::fprintf(out_, "%ld,%s,%.3f,%.3f,%.3f,%.3f,%.3f\n", frame_, last_scene_.c_str(), ms_[update], ms_[draw_list], ms_[paint],
-                 ms_[present], ms(now - start_));
+    scene_ = cell(scene);
+    std::fprintf(out_, "%ld,%s,%.3f,%.3f,%.3f,%.3f,%.3f,%s\n", frame_, scene_.c_str(), ms_[update], ms_[draw_list], ms_[paint],
+                 ms_[present], ms(now - start_), moment(presented_now_, presented_).c_str());
 }
 
-void FrameTimes::held(Clock::time_point begun, Clock::time_point painted, Clock::time_point presented) {
+void FrameTimes::held(Clock::time_point begun, Clock::time_point painted, Clock::time_point presented, bool shown) {
     if (!out_) return;
     const Clock::time_point now = Clock::now();
     ++frame_;
-    std::fprintf(out_, "%ld,%s,0.000,0.000,%.3f,%.3f,%.3f\n", frame_, last_scene_.c_str(), ms(painted - begun), ms(presented - painted),
-                 ms(presented - begun));
-    // The waiting frame goes on from here, without the held one nor its pacing.
+    std::fprintf(out_, "%ld,%s,0.000,0.000,%.3f,%.3f,%.3f,%s\n", frame_, scene_.c_str(), ms(painted - begun), ms(presented - painted),
+                 ms(now - begun), moment(shown, presented).c_str());
+    // The waiting frame goes on from here, without the held one nor its wait.
     start_ += now - begun;
     mark_ = now;
 }

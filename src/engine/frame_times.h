@@ -1,6 +1,8 @@
 #pragma once
 // How long each frame of the window took, phase by phase, for --frame-times: one CSV row a
-// frame. Measured on the steady clock; the wait that paces frames to 60 Hz is left out.
+// frame, with the moment it went on the screen. Measured on the steady clock; the wait that
+// paces frames to 60 Hz is left out of a frame's total, but a screen that stays as it was shows
+// as a gap between the moments, whatever the phases say.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -22,12 +24,17 @@ public:
     bool open(const std::string& file, std::string& error);
     bool recording() const { return out_ != nullptr; }
 
-    void begin();                      // a frame starts now
-    void lap(Phase phase);             // the time since the last mark belongs to `phase`
-    void end(std::string_view scene);  // the frame's work is done: writes its row
-    // A frame shown again while this one waits (begun, painted, presented, then paced): a row
-    // of its own under the last scene written; this frame's total leaves it out.
-    void held(Clock::time_point begun, Clock::time_point painted, Clock::time_point presented);
+    void begin();  // a frame starts now
+    // The time since the last mark belongs to `phase`; the present phase ends the moment the
+    // frame is on the screen.
+    void lap(Phase phase);
+    void showing(std::string_view scene);  // the scene whose frame is drawn from now on
+    void end(std::string_view scene);      // the frame's work is done: writes its row
+    // A frame that waits for its pictures (begun, painted, presented, then waited): a row of its
+    // own under the scene that waits, whose total is the whole wait; `shown` whether the last
+    // frame was presented again, else the screen kept what it showed. This frame's total
+    // leaves the wait out.
+    void held(Clock::time_point begun, Clock::time_point painted, Clock::time_point presented, bool shown);
     // NOTE: the steady clock is CLOCK_MONOTONIC here, so a benchmark driver can set this
     // against the moment it started the process.
     Clock::time_point first_shown() const { return first_shown_; }
@@ -36,12 +43,16 @@ public:
 private:
     std::FILE* out_ = nullptr;
     long frame_ = 0;
-    Clock::time_point start_{}, mark_{}, first_shown_{};
+    Clock::time_point start_{}, mark_{}, first_shown_{}, presented_{};
+    bool presented_now_ = false;  // the frame being timed went on the screen
     double ms_[kPhases] = {};
-    std::string last_scene_;
+    std::string scene_;                                          // as a CSV cell
+    std::string moment(bool shown, Clock::time_point at) const;  // a shown_ms cell
 };
 
-// "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms"
+// "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms,shown_ms": shown_ms is the
+// moment the frame went on the screen, in milliseconds after the first one did; empty for a held
+// row that presented nothing.
 const char* frame_times_header();
 
 }  // namespace fc::engine

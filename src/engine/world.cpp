@@ -238,6 +238,23 @@ void World::for_each_active_with_depth(const std::function<void(Object&, int)>& 
     for (ObjectId r : roots_) walk(r, 0);
 }
 
+void World::for_each_with_depth(const std::function<void(Object&, int)>& visit) const {
+    std::function<void(ObjectId, int)> walk = [&](ObjectId id, int depth) {
+        Object* o = object(id);
+        if (!o) return;
+        visit(*o, depth);
+        for (ObjectId c : o->children_) walk(c, depth + 1);
+    };
+    for (ObjectId r : roots_) walk(r, 0);
+}
+
+void World::build_unstarted(int build_index) {
+    const SceneData& scene = scenes_.scene(build_index);
+    std::vector<Object*> made;
+    build_objects(scene, -1, nullptr, made);
+    for (std::size_t t = 0; t < scene.templates.size(); ++t) build_objects(scene, static_cast<int>(t), nullptr, made);
+}
+
 ObjectRef World::find(std::string_view name) const {
     // Depth first in tree order, skipping inactive branches.
     std::vector<ObjectId> stack(roots_.rbegin(), roots_.rend());

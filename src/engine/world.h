@@ -89,6 +89,12 @@ public:
     // The same, with how far below a root each object is (0 for a root), so a caller can carry
     // what an object's parent worked out down to it.
     void for_each_active_with_depth(const std::function<void(Object&, int depth)>& visit) const;
+    void for_each_with_depth(const std::function<void(Object&, int depth)>& visit) const;  // inactive ones too
+    // Builds a scene's objects and every one of its templates (each a tree of its own where its
+    // file puts it) as the file has them, without starting anything: no component is created,
+    // enabled or run and no load is counted. For a world of its own that only shows what the
+    // scene could draw.
+    void build_unstarted(int build_index);
     Component* component(std::uint64_t id) const;
     Object* parent_of(const Object& o) const { return object(o.parent_); }  // without making a reference
     void set_active(Object& object, bool on);

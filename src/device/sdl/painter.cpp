@@ -13,6 +13,7 @@ namespace {
 constexpr SDL_Color kOutline{0x2B, 0x2D, 0x42, 0xFF};
 constexpr SDL_Color kBars{0x1E, 0x1F, 0x2E, 0xFF};
 constexpr std::uint64_t kForgetAfterFrames = 300;
+constexpr std::uint64_t kLetGoAfter = 2;  // frames after a scene change
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -49,7 +50,8 @@ int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
 bool shows_picture(const engine::DrawItem& item) {
     return !(std::clamp(item.fill, 0.0f, 1.0f) <= 0 || item.tint.a <= 0 || item.width == 0 || item.height == 0);
 }
-constexpr int kNearestSteps = 8;  // how far a picture not ready yet may borrow another size of itself
+constexpr int kNearestSteps = 8;   // how far a picture not ready yet may borrow another size of itself
+constexpr int kTakeTogether = 64;  // pictures finished ahead that are worth pages of their own
 }  // namespace
 
 void Painter::Impl::give_up(int sprite, const std::string& why) {
@@ -101,8 +103,8 @@ const Painter::Impl::Picture* Painter::Impl::make(std::uint64_t key, SDL_Surface
     return found == pictures.end() ? nullptr : &found->second;
 }
 
-const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& item, float scale) {
-    if (item.sprite < 0 || item.sprite >= sprites.count() || unreadable.contains(item.sprite)) return nullptr;
+bool Painter::Impl::want(const engine::DrawItem& item, float scale, Want& w) const {
+    if (item.sprite < 0 || item.sprite >= sprites.count() || unreadable.contains(item.sprite)) return false;
     const engine::SpriteInfo& info = sprites.info(item.sprite);
     const float natural_w = info.width > 0 ? info.width : std::abs(item.width);
     const float natural_h = info.height > 0 ? info.height : std::abs(item.height);
@@ -110,30 +112,46 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
     bool exact = false;
     if (info.vector && natural_w > 0 && natural_h > 0) {
         const float shown = std::max(std::abs(item.width) / natural_w, std::abs(item.height) / natural_h);
-        if (shown * scale <= 0) return nullptr;
+        if (shown * scale <= 0) return false;
         step = size_step(info, shown * scale);
         exact = std::abs(shown - 1) < 1e-4f;
     }
-    const std::uint64_t key = picture_key(item.sprite, step, exact);
-    auto found = pictures.find(key);
+    w.sprite = item.sprite;
+    w.step = step;
+    w.exact = exact;
+    w.key = picture_key(item.sprite, step, exact);
+    // Within a rung the scale may still change with the window; the first size asked is kept.
+    w.raster_step = exact ? 0 : step;
+    w.raster_w = exact ? natural_w * scale : natural_w;
+    w.raster_h = exact ? natural_h * scale : natural_h;
+    const float k = exact || !info.vector ? 1 : std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+    w.bytes = static_cast<std::size_t>(std::max(1.0f, w.raster_w * k) * std::max(1.0f, w.raster_h * k)) * 4;
+    return true;
+}
+
+void Painter::Impl::ask(const Want& w) {
+    if (!asked.insert(w.key).second) return;
+    workers->ask({w.key, &assets, sprites.info(w.sprite), w.raster_step, w.raster_w, w.raster_h});
+    asked_as[w.key] = {w.raster_step, w.raster_w, w.raster_h, w.bytes};
+    asked_bytes += w.bytes;
+}
+
+const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& item, float scale) {
+    Want w;
+    if (!want(item, scale, w)) return nullptr;
+    auto found = pictures.find(w.key);
     if (found != pictures.end()) {
         found->second.used = frame;
         return &found->second;
     }
-    // Within a rung the scale may still change with the window; the first size asked is kept.
-    const int raster_step = exact ? 0 : step;
-    const float raster_w = exact ? natural_w * scale : natural_w, raster_h = exact ? natural_h * scale : natural_h;
-    if (!workers) return make(key, rasterise(assets, info, raster_step, raster_w, raster_h), item.sprite);
-    if (asked.insert(key).second) {
-        workers->ask({key, &assets, info, raster_step, raster_w, raster_h});
-        asked_as[key] = {raster_step, raster_w, raster_h};
-    }
+    if (!workers) return make(w.key, rasterise(assets, sprites.info(w.sprite), w.raster_step, w.raster_w, w.raster_h), w.sprite);
+    ask(w);
     // A size on its way shows as the nearest size ready, the larger first: a picture that grows
     // or shrinks under a tween keeps moving instead of waiting for each size.
     for (int d = 0; d <= kNearestSteps; ++d)
-        for (int near : {step + d, step - d})
+        for (int near : {w.step + d, w.step - d})
             for (bool other_exact : {false, true}) {
-                if (near == step && other_exact == exact) continue;
+                if (near == w.step && other_exact == w.exact) continue;
                 auto other = pictures.find(picture_key(item.sprite, near, other_exact));
                 if (other == pictures.end()) continue;
                 other->second.used = frame;
@@ -142,6 +160,44 @@ const Painter::Impl::Picture* Painter::Impl::picture(const engine::DrawItem& ite
             }
     missing = true;
     return nullptr;
+}
+
+std::size_t Painter::Impl::held_bytes() const {
+    std::size_t bytes = asked_bytes;
+    for (const auto& [key, p] : pictures) bytes += static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+    return bytes;
+}
+
+void Painter::Impl::keep_ahead(float scale) {
+    if (scale == kept_scale && !ahead_changed) return;
+    kept_scale = scale;
+    ahead_changed = false;
+    kept.clear();
+    Want w;
+    for (const engine::DrawList& list : ahead)
+        for (const engine::DrawItem& item : list.items)
+            if (item.kind == engine::DrawItem::Kind::sprite && want(item, scale, w)) kept.insert(w.key);
+}
+
+bool Painter::Impl::make_ahead(float scale, std::chrono::steady_clock::time_point until) {
+    keep_ahead(scale);
+    std::size_t bytes = held_bytes();
+    Want w;
+    for (const engine::DrawList& list : ahead)
+        for (const engine::DrawItem& item : list.items) {
+            if (item.kind != engine::DrawItem::Kind::sprite || !want(item, scale, w)) continue;
+            if (pictures.contains(w.key) || asked.contains(w.key)) continue;
+            if (bytes + w.bytes > kAheadBudget) return false;
+            if (workers) {
+                ask(w);
+            } else {
+                // Without threads the pictures are made here, one at a time, while the frame has time left.
+                if (std::chrono::steady_clock::now() >= until) return true;
+                make(w.key, rasterise(assets, sprites.info(w.sprite), w.raster_step, w.raster_w, w.raster_h), w.sprite);
+            }
+            bytes += w.bytes;
+        }
+    return false;
 }
 
 void Painter::Impl::make_sparse_pages_again() {
@@ -153,6 +209,7 @@ void Painter::Impl::make_sparse_pages_again() {
         if (as == asked_as.end()) continue;
         asked.insert(key);
         workers->ask({key, &assets, sprites.info(key_sprite(key)), as->second.step, as->second.w, as->second.h});
+        asked_bytes += as->second.bytes;
     }
 }
 
@@ -161,6 +218,7 @@ void Painter::Impl::take_finished() {
     std::vector<RasterWorkers::Done> made;
     for (RasterWorkers::Done& d : workers->take()) {
         asked.erase(d.key);
+        if (const auto as = asked_as.find(d.key); as != asked_as.end()) asked_bytes -= std::min(asked_bytes, as->second.bytes);
         if (d.pixels) {
             made.push_back(std::move(d));
             continue;
@@ -306,19 +364,21 @@ void Painter::Impl::draw_batched(const std::vector<Quad>& list) {
 }
 
 void Painter::Impl::forget_unused(bool scene_changed) {
-    // Pictures of a scene that is gone go as soon as the next scene shows; within a scene, the
-    // sizes a tween passed through go after a while.
+    // Pictures of a scene that is gone go once the next scene has shown for a few frames, but for
+    // those made ahead; within a scene, the sizes a tween passed through go after a while.
     if (!scene_changed && frame % 60 != 0) return;
-    auto sweep = [this, scene_changed](auto& cache) {
-        std::erase_if(cache, [this, scene_changed](auto& entry) {
+    auto sweep = [this, scene_changed](auto& cache, const auto& keep) {
+        std::erase_if(cache, [&](auto& entry) {
             const std::uint64_t idle = frame - entry.second.used;
-            if (scene_changed ? idle == 0 : idle < kForgetAfterFrames) return false;
+            if (scene_changed ? idle <= kLetGoAfter : idle < kForgetAfterFrames) return false;
+            if (keep(entry.first)) return false;
             atlas.release(entry.second.placed);
             return true;
         });
     };
-    sweep(pictures);
-    sweep(texts);
+    // Pictures made ahead stay for as long as the scene on screen or one it leads to may show them.
+    sweep(pictures, [this](std::uint64_t key) { return kept.contains(key); });
+    sweep(texts, [](const std::string&) { return false; });
     std::erase_if(asked_as, [this](const auto& entry) { return !pictures.contains(entry.first) && !asked.contains(entry.first); });
 }
 
@@ -381,16 +441,28 @@ void Painter::ask_ahead(const engine::DrawList& list, const Letterbox& box) {
     impl_->missing = false;
 }
 
-void Painter::take_pictures_until(std::chrono::steady_clock::time_point until) {
-    if (!impl_->workers) return;
-    while (impl_->workers->wait_for_done(until)) impl_->take_finished();
+void Painter::make_ahead(std::vector<engine::DrawList> lists) {
+    impl_->ahead = std::move(lists);
+    impl_->ahead_changed = true;
+}
+
+void Painter::use_spare_time(std::chrono::steady_clock::time_point until) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    m.make_ahead(m.letterbox().scale, until);
+    if (!m.workers) return;
+    m.workers->work_until(until, m.needs_now);
+    // Pictures finished together are laid out together: taken once the workers are through, or
+    // once enough are waiting, rather than one at a time onto pages of their own.
+    if (m.workers->finished() >= kTakeTogether || (m.workers->finished() > 0 && m.workers->idle())) m.take_finished();
 }
 
 bool Painter::draw(const engine::DrawList& list) {
     Impl& m = *impl_;
     ++m.frame;
     const Letterbox box = m.letterbox();
-    if (m.workers) m.take_finished();
+    if (m.workers && (m.needs_now || m.workers->finished() >= kTakeTogether || m.workers->idle())) m.take_finished();
+    m.keep_ahead(box.scale);
     for (int pass = 0;; ++pass) {
         m.missing = false;
         m.borrowed = false;
@@ -400,36 +472,27 @@ bool Painter::draw(const engine::DrawList& list) {
             if (m.place(item, box, q)) m.quads.push_back(q);
         // Pictures asked for ahead at a size the output did not get only stand in for the right
         // ones once something shows: the first frame is drawn as it would be without them.
-        const bool waits = m.missing || (!m.anything_shown && m.borrowed);
+        // Afterwards a frame never waits: it shows what is ready, and the rest as it comes.
+        const bool waits = !m.anything_shown && (m.missing || m.borrowed);
         if (!waits || pass > 0) break;
-        if (m.anything_shown && list.scene_load != m.scene_load) {
-            // The last frame stays on the screen as it was presented, so the pictures of the
-            // scene that is gone are not needed to paint it again: they go before the new ones
-            // are made, and the two scenes' pictures are never held at once.
-            m.forget_unused(true);
-            m.shown.clear();
-            m.repainted = false;
-            return false;
-        }
-        if (m.anything_shown) {
-            m.paint(m.shown, m.shown_background, box);
-            m.repainted = true;
-            return false;
-        }
         // Before the first frame there is nothing to keep up, so the start waits for its pictures.
         m.workers->wait_until_idle();
         m.take_finished();
     }
+    m.needs_now = m.missing || m.borrowed;
     const SDL_Color background{channel(list.background.r), channel(list.background.g), channel(list.background.b), 0xFF};
     m.paint(m.quads, background, box);
     m.repainted = true;
-    std::swap(m.quads, m.shown);
-    m.shown_background = background;
     const bool scene_changed = m.anything_shown && list.scene_load != m.scene_load;
     m.anything_shown = true;
     m.scene_load = list.scene_load;
-    m.forget_unused(scene_changed);
-    if (scene_changed && m.workers) m.make_sparse_pages_again();
+    // The pictures of the scene that is gone go a few frames after the new one first showed:
+    // letting go of textures the frames just sent still draw from would make this frame wait
+    // for them, on the frame that is already the busiest.
+    if (scene_changed) m.scene_came = m.frame;
+    const bool let_go = m.scene_came != 0 && m.frame == m.scene_came + kLetGoAfter;
+    m.forget_unused(let_go);
+    if (let_go && m.workers) m.make_sparse_pages_again();
     return true;
 }
 

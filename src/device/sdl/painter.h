@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device/sdl/view_geometry.h"
 #include "engine/asset_reader.h"
@@ -24,10 +25,9 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    // Clears the whole output and draws the list; does not present. Rasterising ahead, a list
-    // whose pictures are not all ready draws the last list shown again and returns false; the
-    // first list of a new scene instead leaves the output alone (see repainted()), so that the
-    // pictures of the scene that is gone can be let go before the new ones are made.
+    // Clears the whole output and draws the list; does not present; true when it painted.
+    // Rasterising ahead, a picture not ready yet shows as another size of itself where one is
+    // ready, else not until it is: no frame waits, but the first, which waits for its pictures.
     bool draw(const engine::DrawList& list);
     void rasterise_ahead();               // from now on pictures are made on worker threads
     Letterbox letterbox() const;          // of the output as it is now
@@ -40,9 +40,15 @@ public:
     void ask_ahead(const engine::DrawList& list, const Letterbox& box);
     // The renderer, when the painter was made without one; nothing is drawn before it comes.
     void use_renderer(SDL_Renderer* renderer);
-    // While a frame waits for its pictures: makes textures of them as they are finished, until
-    // `until` or until none is on its way, so that few finished pixels are held at a time.
-    void take_pictures_until(std::chrono::steady_clock::time_point until);
+    // The pictures to have ready before they are needed: every picture the scene on screen
+    // could show, then those of each scene it can lead to, in that order (see
+    // engine::collect_every_picture). They are made in spare time within a budget of pixels,
+    // and kept while they are in these lists.
+    void make_ahead(std::vector<engine::DrawList> lists);
+    // The time a frame leaves free, until `until`: asks the workers for pictures to make ahead
+    // and makes textures of those finished; without workers (a build without threads) makes
+    // them here, one at a time while the time lasts.
+    void use_spare_time(std::chrono::steady_clock::time_point until);
 
     struct Impl;
     Impl& impl() { return *impl_; }  // for the bare reference loop of the benchmarks

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +65,23 @@ struct Painter::Impl {
     const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
     void make(std::vector<RasterWorkers::Done>& made);                        // together; frees their pixels
     void take_finished();
+    // Which picture, at which rung, an item needs, and what making it takes; false when none.
+    struct Want {
+        int sprite = -1;
+        int step = 0;
+        bool exact = false;
+        std::uint64_t key = 0;
+        int raster_step = 0;
+        float raster_w = 0, raster_h = 0;
+        std::size_t bytes = 0;  // of its pixels
+    };
+    bool want(const engine::DrawItem& item, float scale, Want& w) const;
+    void ask(const Want& w);         // of the workers, once
+    std::size_t held_bytes() const;  // pixels of the pictures kept and of those on their way
+    void keep_ahead(float scale);    // the keys of the pictures made ahead, at this scale
+    // Asks for (or without workers makes, until `until`) the pictures to have ready, within the
+    // budget; true when time ran out before they were.
+    bool make_ahead(float scale, std::chrono::steady_clock::time_point until);
     void give_up(int sprite, const std::string& why);  // says so once; the picture is not asked for again
     void make_sparse_pages_again();
     void forget_unused(bool scene_changed);
@@ -82,17 +101,17 @@ struct Painter::Impl {
     // Hears every texture made, with its pixels, before they are let go (benchmark recordings).
     std::function<void(const Picture&, SDL_Surface*)> on_made;
 
-    // Rasterising ahead (the window): pictures are made on workers and a frame is only shown
-    // once all of its pictures are ready; until then the last frame shown stays up.
+    // Rasterising ahead (the window): pictures are made on workers; a frame shows what is ready
+    // (another size of a picture in its place, or nothing until it comes).
     std::unique_ptr<RasterWorkers> workers;
     std::unordered_set<std::uint64_t> asked;
-    bool missing = false;            // some picture of the frame being placed is not ready
-    bool borrowed = false;           // some shows by another size of it, the one asked for not ready
-    std::vector<Quad> quads, shown;  // the frame being placed, the last one shown
-    SDL_Color shown_background{};
+    bool missing = false;     // some picture of the frame being placed is not ready
+    bool borrowed = false;    // some shows by another size of it, the one asked for not ready
+    std::vector<Quad> quads;  // the frame being placed
     bool anything_shown = false;
-    bool repainted = false;  // by the last draw: a new scene's first frame waiting leaves the output alone
+    bool repainted = false;  // by the last draw
     unsigned scene_load = 0;
+    std::uint64_t scene_came = 0;  // the frame the scene on screen first showed in
 
     // Pictures and texts live on shared pages; the software renderer (screenshots) copies them
     // one by one, since its triangles are not filtered as its copies are.
@@ -100,11 +119,24 @@ struct Painter::Impl {
     struct AskedAs {
         int step;
         float w, h;
+        std::size_t bytes;
     };
     std::unordered_map<std::uint64_t, AskedAs> asked_as;  // the rung and size each picture was rasterised at
     AtlasPages atlas{renderer, software};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+
+    // Pictures made ahead, in the time frames leave free: every picture the scene on screen could
+    // show (those a tap brings in too), then those of the scenes it can lead to, while all the
+    // pictures kept and on their way hold at most kAheadBudget bytes of pixels. They stay while
+    // wanted, so a scene change finds its pictures ready.
+    static constexpr std::size_t kAheadBudget = 28u << 20;
+    std::vector<engine::DrawList> ahead;     // in the order wanted
+    std::unordered_set<std::uint64_t> kept;  // their keys at kept_scale
+    float kept_scale = 0;
+    bool ahead_changed = false;
+    std::size_t asked_bytes = 0;  // of the pictures on their way
+    bool needs_now = false;       // the last frame lacked a picture or its size
 };
 
 }  // namespace fc::device

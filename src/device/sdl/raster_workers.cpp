@@ -52,6 +52,12 @@ bool RasterWorkers::wait_for_done(std::chrono::steady_clock::time_point until) {
     return !done_.empty();
 }
 
+void RasterWorkers::work_until(std::chrono::steady_clock::time_point until, bool one_at_least) {
+    if (!threads_.empty()) return;
+    if (one_at_least && !work_one()) return;
+    while (std::chrono::steady_clock::now() < until && work_one()) {}
+}
+
 int RasterWorkers::waiting() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(jobs_.size() + done_.size()) + running_;
@@ -65,6 +71,16 @@ bool RasterWorkers::work_one() {
     if (!d.pixels) d.error = SDL_GetError();
     done_.push_back(std::move(d));
     return true;
+}
+
+int RasterWorkers::finished() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(done_.size());
+}
+
+bool RasterWorkers::idle() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.empty() && running_ == 0;
 }
 
 void RasterWorkers::work() {

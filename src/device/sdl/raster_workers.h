@@ -44,7 +44,13 @@ public:
     // Blocks until something is finished, nothing is on its way or `until` has come; whether
     // anything is finished.
     bool wait_for_done(std::chrono::steady_clock::time_point until);
-    int waiting() const;  // asked for and not yet taken
+    // Without threads, makes the pictures asked for, one at a time, until `until` has come (the
+    // time a frame leaves free), and one at least when `one_at_least` (a frame shows without
+    // it); with threads the workers need no such turn.
+    void work_until(std::chrono::steady_clock::time_point until, bool one_at_least);
+    int waiting() const;   // asked for and not yet taken
+    int finished() const;  // finished and not yet taken
+    bool idle() const;     // nothing asked for is still being made
 
 private:
     void work();

@@ -65,22 +65,26 @@ WindowDevice::~WindowDevice() {
 
 void WindowDevice::open_address(const std::string& address) { SDL_OpenURL(address.c_str()); }
 
-void WindowDevice::show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font) {
-    painter_ = std::make_unique<Painter>(renderer_, sprites, assets, std::move(font));
-    painter_->rasterise_ahead();
+std::unique_ptr<Painter> WindowDevice::make_painter(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets,
+                                                    std::string font) {
+    auto painter = std::make_unique<Painter>(nullptr, sprites, assets, std::move(font));
+    painter->rasterise_ahead();
+    return painter;
 }
 
-void WindowDevice::ask_ahead(const engine::DrawList& first) {
-    if (!painter_) return;
-    // The size the output will have: the window's, or the whole screen's. Where a screen has
-    // more pixels than points the guess is low, and the first frame waits for the right size.
+void WindowDevice::show_pictures(std::unique_ptr<Painter> painter) {
+    painter_ = std::move(painter);
+    if (painter_ && renderer_) painter_->use_renderer(renderer_);
+}
+
+Letterbox WindowDevice::output_guess() const {
     int w = kWindowWidth, h = kWindowHeight;
     SDL_DisplayMode screen;
     if (renderer_)
         SDL_GetRendererOutputSize(renderer_, &w, &h);
     else if (fullscreen_ && SDL_GetDesktopDisplayMode(0, &screen) == 0)
         w = screen.w, h = screen.h;
-    painter_->ask_ahead(first, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)));
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
 }
 
 Vec2 WindowDevice::to_reference(float x, float y) const {
@@ -244,54 +248,20 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
         shown_ = {SDL_GetTicks(), false};
         return;
     }
-    // While the pictures of a new frame are on their way, the last frame stays up, frame after
-    // frame, and the world waits: no frame of the loop is held up for them.
-    // SDL stamps an event when it takes it from the window system, so events are taken at once
-    // while an old frame stays up: input made then is known for what it is (FrameLoop drops it).
-    shown_.held = false;
-    auto begun = engine::FrameTimes::Clock::now();
-    if (host_paces_) {
-        if (!painter_->draw(list)) {
-            held_ = list;
-            held_frame(begun);
-            return;
-        }
-    } else {
-        for (; !painter_->draw(list); begun = engine::FrameTimes::Clock::now()) held_frame(begun);
+    if (list.scene_load != ahead_load_ || !ahead_asked_) {
+        // A scene came: its pictures and those of the scenes it leads to are the ones to keep ready.
+        ahead_load_ = list.scene_load;
+        ahead_asked_ = true;
+        if (ahead_of_) painter_->make_ahead(ahead_of_());
     }
+    // Pictures are made ahead, so a frame rarely lacks one; one that still does shows what is
+    // ready (see Painter::draw), and no frame is held back for them.
+    painter_->draw(list);
     if (times_) times_->lap(engine::FrameTimes::paint);
     SDL_PumpEvents();
     SDL_RenderPresent(renderer_);
     shown_.at = SDL_GetTicks();
     if (times_) times_->lap(engine::FrameTimes::present);
-}
-
-void WindowDevice::held_frame(engine::FrameTimes::Clock::time_point begun) {
-    shown_.held = true;
-    SDL_PumpEvents();
-    const auto painted = engine::FrameTimes::Clock::now();
-    if (painter_->repainted()) SDL_RenderPresent(renderer_);  // else the screen keeps what it shows
-    const auto presented = engine::FrameTimes::Clock::now();
-    painter_->take_pictures_until(
-        presented + std::chrono::duration_cast<engine::FrameTimes::Clock::duration>(std::chrono::duration<double>(frame_left())));
-    pace(0);
-    if (times_) times_->held(begun, painted, presented);
-}
-
-bool WindowDevice::hold_on() {
-    if (!held_) return false;
-    host_called_ = SDL_GetPerformanceCounter();
-    const auto begun = engine::FrameTimes::Clock::now();
-    if (painter_->draw(*held_)) {
-        SDL_PumpEvents();
-        SDL_RenderPresent(renderer_);
-        shown_.at = SDL_GetTicks();
-        held_.reset();
-        pace(0);
-    } else {
-        held_frame(begun);
-    }
-    return true;
 }
 
 namespace {
@@ -311,6 +281,9 @@ double WindowDevice::frame_left() const {
 }
 
 float WindowDevice::pace(float /*planned*/) {
+    if (painter_)
+        painter_->use_spare_time(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                        std::chrono::duration<double>(frame_left())));
     double elapsed = since_tick();
     // Vsync usually did the waiting already; this covers windows that are not synchronised.
     if (elapsed < kFrame - 0.002 && !host_paces_) {

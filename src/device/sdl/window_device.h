@@ -21,8 +21,8 @@ namespace fc::device {
 class WindowDevice : public engine::DeviceServices {
 public:
     // Readies the display; nullptr with the reason in `error` when there is none. The window
-    // itself comes with make_window(), so that the first frame's pictures can be on their way
-    // while it is made.
+    // itself comes with make_window(), so that the rest of the start, the first frame's
+    // pictures too, can be on its way while it is made.
     static std::unique_ptr<WindowDevice> open(const std::string& title, bool fullscreen, std::string& error);
     // Makes the window and its renderer; false with the reason in `error`. Before present().
     bool make_window(std::string& error);
@@ -35,27 +35,32 @@ public:
     int screen_width() const override { return 1920; }
     int screen_height() const override { return 1080; }
 
-    void show_pictures(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets, std::string font);  // before present()
-    // Sets the pictures of the first frame going at the size the window will show them; after
-    // show_pictures(), best before make_window().
-    void ask_ahead(const engine::DrawList& first);
+    // A painter for the window, rasterising on workers, before there is a renderer: it may be
+    // made and given the first frame's pictures (Painter::ask_ahead) on any thread.
+    static std::unique_ptr<Painter> make_painter(const engine::SpriteCatalogue& sprites, const engine::AssetReader& assets,
+                                                 std::string font);
+    void show_pictures(std::unique_ptr<Painter> painter);  // before present()
+    // The output the window will have: its own size, or the whole screen's. Where a screen has
+    // more pixels than points the guess is low, and the first frame waits for the right size.
+    Letterbox output_guess() const;
+    // Where the pictures to make ahead come from when a scene comes (see Painter::make_ahead).
+    void ahead_of_scenes(std::function<std::vector<engine::DrawList>()> lists) { ahead_of_ = std::move(lists); }
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     bool showing() const override { return showing_; }
     // Hears the window being hidden (false) and shown again (true): minimised, restored, and a
     // phone's or a page's going to the background and back.
     void when_shown(std::function<void(bool shown)> heard) { when_shown_ = std::move(heard); }
-    // For a host that calls every frame itself (a web page): pace() never waits, and present()
-    // never holds up a frame; a frame still waiting for its pictures is finished by hold_on().
+    // For a host that calls every frame itself (a web page): pace() never waits, and the time a
+    // frame leaves free counts from the host's call.
     void let_host_pace() { host_paces_ = true; }
-    // Host paced: shows the frame still waiting for its pictures once more, or at last; true
-    // when there was one, so that the world waits this frame.
-    bool hold_on();
     void present(const engine::DrawList& list, bool cursor_visible) override;  // laps paint and present on the frame times given
     Shown last_shown() const override { return shown_; }                       // on SDL's clock of events
     void time_frames(engine::FrameTimes* times) { times_ = times; }
-    float pace(float planned) override;  // waits out the rest of a 60 Hz frame; real seconds since the last call, at most 0.1
-    void toggle_fullscreen();            // F11: the whole screen, or back to the window as it was
+    // Gives the painter the rest of a 60 Hz frame (Painter::use_spare_time), then waits out what
+    // is left of it; real seconds since the last call, at most 0.1.
+    float pace(float planned) override;
+    void toggle_fullscreen();  // F11: the whole screen, or back to the window as it was
 
     Vec2 last_pointer_down() const { return last_down_; }  // reference pixels
     int pointer_downs() const { return downs_; }
@@ -78,7 +83,6 @@ private:
     double since_tick() const;  // seconds since pace() last let a frame go
     double frame_left() const;  // seconds until pace() stops waiting
     // The last frame once more, while pictures of the next are made; `begun` before the draw that found them missing.
-    void held_frame(engine::FrameTimes::Clock::time_point begun);
     void shown(bool now);
 
     std::string title_;
@@ -102,8 +106,10 @@ private:
     bool showing_ = true;
     std::function<void(bool)> when_shown_;
     bool host_paces_ = false;
-    unsigned long long host_called_ = 0;    // host paced: when this frame's call began
-    std::optional<engine::DrawList> held_;  // host paced: the frame waiting for its pictures
+    unsigned long long host_called_ = 0;  // host paced: when this frame's call began
+    std::function<std::vector<engine::DrawList>()> ahead_of_;
+    unsigned ahead_load_ = 0;
+    bool ahead_asked_ = false;
 };
 
 }  // namespace fc::device
