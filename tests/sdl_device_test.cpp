@@ -372,6 +372,25 @@ TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
     EXPECT_GT(dark, 6);
 }
 
+TEST_F(PainterPixels, TextInTheOutlinesInkKeepsTheHolesOfItsLetters) {
+    // The grown-ups' gate writes its sum and keys in the outline's ink: an outline there closed the
+    // holes of 0, 6, 8 and 9 and left blobs no grown-up could read.
+    DrawItem t;
+    t.kind = DrawItem::Kind::text;
+    t.text = "8";
+    t.x = 960;
+    t.y = 540;
+    t.font_size = 300;  // 60 output pixels
+    t.tint = {0.169f, 0.176f, 0.259f, 1};
+    draw({t});
+    // The 8 spans about rows 88 to 128 around column 192; its holes lie near rows 100 and 116.
+    for (const int y : {100, 116}) {
+        int background = 0;
+        for (int x = 184; x <= 200; ++x) background += canvas_->pixel(x, y) == 0xFF0000FFu;
+        EXPECT_GT(background, 4) << "the hole of the 8 at row " << y << " shows what lies behind it";
+    }
+}
+
 TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {
     engine::SpriteCatalogue none;
     engine::NoAssets nothing;
