@@ -76,6 +76,17 @@ protected:
         d.tint = {0, 0, 1, 1};
         return d;
     }
+    // Centred on the screen, 60 output pixels high.
+    static DrawItem text(const char* letters, Color colour) {
+        DrawItem t;
+        t.kind = DrawItem::Kind::text;
+        t.text = letters;
+        t.x = 960;
+        t.y = 540;
+        t.font_size = 300;
+        t.tint = colour;
+        return t;
+    }
     void draw(std::vector<DrawItem> items) {
         DrawList list;
         list.background = {1, 0, 0, 1};
@@ -354,14 +365,7 @@ TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
 }
 
 TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
-    DrawItem t;
-    t.kind = DrawItem::Kind::text;
-    t.text = "OOO";
-    t.x = 960;
-    t.y = 540;
-    t.font_size = 300;  // 60 output pixels
-    t.tint = {1, 1, 1, 1};
-    draw({t});
+    draw({text("OOO", {1, 1, 1, 1})});
     int white = 0, dark = 0;
     for (int x = 100; x < 284; ++x) {
         const std::uint32_t p = canvas_->pixel(x, 108);
@@ -375,14 +379,7 @@ TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
 TEST_F(PainterPixels, TextInTheOutlinesInkKeepsTheHolesOfItsLetters) {
     // The grown-ups' gate writes its sum and keys in the outline's ink: an outline there closed the
     // holes of 0, 6, 8 and 9 and left blobs no grown-up could read.
-    DrawItem t;
-    t.kind = DrawItem::Kind::text;
-    t.text = "8";
-    t.x = 960;
-    t.y = 540;
-    t.font_size = 300;  // 60 output pixels
-    t.tint = {0.169f, 0.176f, 0.259f, 1};
-    draw({t});
+    draw({text("8", {0.169f, 0.176f, 0.259f, 1})});
     // The 8 spans about rows 88 to 128 around column 192; its holes lie near rows 100 and 116.
     for (const int y : {100, 116}) {
         int background = 0;
