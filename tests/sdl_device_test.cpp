@@ -77,6 +77,17 @@ protected:
         d.tint = {0, 0, 1, 1};
         return d;
     }
+    // Centred on the screen, 60 output pixels high.
+    static DrawItem text(const char* letters, Color colour) {
+        DrawItem t;
+        t.kind = DrawItem::Kind::text;
+        t.text = letters;
+        t.x = 960;
+        t.y = 540;
+        t.font_size = 300;
+        t.tint = colour;
+        return t;
+    }
     void draw(std::vector<DrawItem> items) {
         DrawList list;
         list.background = {1, 0, 0, 1};
@@ -353,14 +364,7 @@ TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
 }
 
 TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
-    DrawItem t;
-    t.kind = DrawItem::Kind::text;
-    t.text = "OOO";
-    t.x = 960;
-    t.y = 540;
-    t.font_size = 300;  // 60 output pixels
-    t.tint = {1, 1, 1, 1};
-    draw({t});
+    draw({text("OOO", {1, 1, 1, 1})});
     int white = 0, dark = 0;
     for (int x = 100; x < 284; ++x) {
         const std::uint32_t p = canvas_->pixel(x, 108);
@@ -369,6 +373,18 @@ TEST_F(PainterPixels, TextHasAFillAndADarkOutline) {
     }
     EXPECT_GT(white, 6);
     EXPECT_GT(dark, 6);
+}
+
+TEST_F(PainterPixels, TextInTheOutlinesInkKeepsTheHolesOfItsLetters) {
+    // The grown-ups' gate writes its sum and keys in the outline's ink: an outline there closed the
+    // holes of 0, 6, 8 and 9 and left blobs no grown-up could read.
+    draw({text("8", {0.169f, 0.176f, 0.259f, 1})});
+    // The 8 spans about rows 88 to 128 around column 192; its holes lie near rows 100 and 116.
+    for (const int y : {100, 116}) {
+        int background = 0;
+        for (int x = 184; x <= 200; ++x) background += canvas_->pixel(x, y) == 0xFF0000FFu;
+        EXPECT_GT(background, 4) << "the hole of the 8 at row " << y << " shows what lies behind it";
+    }
 }
 
 TEST(PainterBars, AWindowOfAnotherShapeShowsBarsAroundTheReferenceScreen) {

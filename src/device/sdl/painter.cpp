@@ -269,23 +269,29 @@ const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, 
         font = fonts.emplace(px, f).first;
     }
     if (!font->second.fill) return nullptr;
-    // The outline is drawn by a second copy of the font, so the fill sits on top of it.
-    SDL_Surface* back = TTF_RenderUTF8_Blended_Wrapped(font->second.outline, item.text.c_str(), kOutline, 0);
+    // The outline is drawn by a second copy of the font, so the fill sits on top of it. Letters in
+    // the outline's own ink get none: it would only thicken them and close the holes of 0, 6, 8
+    // and 9 (the grown-ups' gate is written in that ink).
     SDL_Surface* front = TTF_RenderUTF8_Blended_Wrapped(font->second.fill, item.text.c_str(), colour, 0);
-    if (back && front) {
-        SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{font->second.outline_px, font->second.outline_px, front->w, front->h};
-        SDL_BlitSurface(front, nullptr, back, &at);
+    const bool outlined = colour.r != kOutline.r || colour.g != kOutline.g || colour.b != kOutline.b;
+    SDL_Surface* whole = front;
+    if (outlined) {
+        whole = TTF_RenderUTF8_Blended_Wrapped(font->second.outline, item.text.c_str(), kOutline, 0);
+        if (whole && front) {
+            SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{font->second.outline_px, font->second.outline_px, front->w, front->h};
+            SDL_BlitSurface(front, nullptr, whole, &at);
+        }
+        if (front) SDL_FreeSurface(front);
     }
-    if (front) SDL_FreeSurface(front);
-    const AtlasPages::Placed placed = back ? atlas.put({back}, true).front() : AtlasPages::Placed{};
+    const AtlasPages::Placed placed = whole ? atlas.put({whole}, true).front() : AtlasPages::Placed{};
     if (!placed.page) {
-        if (back) SDL_FreeSurface(back);
+        if (whole) SDL_FreeSurface(whole);
         return nullptr;
     }
-    const Picture* made = &texts.emplace(std::move(key), on(placed, back)).first->second;
-    if (on_made) on_made(*made, back);
-    SDL_FreeSurface(back);
+    const Picture* made = &texts.emplace(std::move(key), on(placed, whole)).first->second;
+    if (on_made) on_made(*made, whole);
+    SDL_FreeSurface(whole);
     return made;
 }
 
