@@ -1,6 +1,7 @@
 // Input reaches only what was on the screen when it was made: taps made while the window kept an
-// older frame up (a new scene's pictures on their way) are dropped, taps made once the new scene
-// shows reach it, and a press held over a scene change ends on the old scene.
+// older frame up (a new scene's pictures on their way), or so soon after a new scene showed that
+// no child could have answered it, are dropped; taps made once the new scene has been seen reach
+// it; and a press held over a scene change ends on the old scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -90,16 +91,18 @@ constexpr Vec2 kNext{1216, 420}, kCap7{453, 540};
 TEST(ScreenInput, QuickTapsOnNextReachTheFlavourStepOnlyOnceItShows) {
     struct Case {
         const char* what;
-        bool while_held;  // the three taps after the first: while the cap step's last frame stays up
+        bool while_held;   // the three taps after the first: while the cap step's last frame stays up
+        int frames_after;  // else this many frames (17 ms each) after the flavour step first shows
         int flavour;
     } cases[] = {
-        {"taps made while the cap step still shows are dropped", true, 1},  // the record's own 1: nothing chosen
-        {"taps made once the flavour step shows reach it", false, 14},
+        {"taps made while the cap step still shows are dropped", true, 0, 1},  // the record's own 1: nothing chosen
+        {"taps made as the flavour step shows, quicker than a child takes it in, are dropped", false, 0, 1},
+        {"taps made once the flavour step has been seen reach it", false, 30, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CapStep s;
-        s.frames(2);
+        s.frames(30);  // the cap step has been seen
         s.device.tap_now(kCap7);
         s.frames(45);
         ASSERT_EQ(s.play().Cap_Shape, 7);
@@ -110,11 +113,13 @@ TEST(ScreenInput, QuickTapsOnNextReachTheFlavourStepOnlyOnceItShows) {
         if (c.while_held) s.device.during_hold = {kNext, kNext, kNext};
         s.frames(1);
         ASSERT_EQ(s.game->world().current_name(), "Scene3");
-        if (!c.while_held)
+        if (!c.while_held) {
+            s.frames(c.frames_after);
             for (int i = 0; i < 3; ++i) {
                 s.device.tap_now(kNext);
                 s.frames(2);
             }
+        }
         s.frames(120);
         EXPECT_EQ(s.play().Flavour, c.flavour);
         EXPECT_EQ(s.play().FillAmount1, 0.0f);
@@ -123,7 +128,7 @@ TEST(ScreenInput, QuickTapsOnNextReachTheFlavourStepOnlyOnceItShows) {
 
 TEST(ScreenInput, APressHeldOverASceneChangeEndsOnTheOldScene) {
     CapStep s;
-    s.frames(2);
+    s.frames(30);
     engine::InputSystem& input = s.game->input();
     input.pointer_down({1700, 300}, s.device.clock);
     input.back_key(true, s.device.clock);

@@ -26,7 +26,13 @@ void FrameLoop::tell_input(DeviceServices& device) {
     if (new_scene) input_.scene_shown();
     if (!device.shows_frames()) return;
     const DeviceServices::Shown shown = device.last_shown();
-    if (shown.held || new_scene) input_.screen_caught_up(shown.at);
+    // A child takes in a new scene before touching it: a press within this time of its first
+    // frame was meant for the scene before (a quick run of taps on Next, say).
+    constexpr std::uint32_t kTakingInMs = 400;
+    if (new_scene && shown.at)
+        input_.screen_caught_up(shown.at + kTakingInMs);
+    else if (shown.held)
+        input_.screen_caught_up(shown.at);
 }
 
 void FrameLoop::show(DeviceServices& device) {

@@ -21,7 +21,8 @@ void InputSystem::pointer_up(std::uint32_t made) { queue({Event::Up, pointer_, m
 void InputSystem::back_key(bool down, std::uint32_t made) { queue({down ? Event::BackDown : Event::BackUp, {}, made}); }
 
 void InputSystem::screen_caught_up(std::uint32_t moment) {
-    if (moment) caught_up_ = moment;
+    // Never earlier than a moment already given (a held frame soon after a new scene showed).
+    if (moment && (!caught_up_ || static_cast<std::int32_t>(moment - caught_up_) > 0)) caught_up_ = moment;
 }
 
 bool InputSystem::made_too_early(std::uint32_t made) const {

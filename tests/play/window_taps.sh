@@ -1,7 +1,8 @@
 # Taps reach only what the screen showed when they were made, in a real window under a virtual X
-# display: a cap, then four quick taps on Next. The first one moves on to the flavour step; the
-# other three are made while the window still shows the cap step (the flavour step's pictures
-# are being made), so they must not choose the flavour whose button lies under Next.
+# display: a cap, then four quick taps on Next, a tenth of a second apart. The first one moves on
+# to the flavour step; the other three are made while the window still shows the cap step, or
+# so soon after the flavour step showed that no child could have answered it, so they must not
+# choose the flavour whose button lies under Next.
 # Alone, from the top folder: bash tests/play/window_taps.sh build/frostcup assets (or ctest --test-dir build -R play.window_taps)
 source "$(dirname "$0")/window_lib.bash"
 unset SDL_VIDEODRIVER
@@ -23,7 +24,8 @@ sleep 1
 # at (1216, 420) once it has slid in, counted from the bottom left.
 xdotool mousemove --window "$WID" 302 360 click 1
 sleep 1.2
-xdotool mousemove --window "$WID" 811 440 click --repeat 4 --delay 20 1
+# A child taps about ten times a second.
+xdotool mousemove --window "$WID" 811 440 click --repeat 4 --delay 100 1
 set +e
 wait "$GAME_PID"
 got=$?
@@ -44,9 +46,6 @@ play = d["play"]
 if d["scene"]["name"] != "Scene3" or play["Cap_Shape"] != 7:
     print(f"FAILED: expected the flavour step after cap 7, got {d['scene']} cap {play['Cap_Shape']}")
     sys.exit(1)
-if held < 2:
-    print(f"skipped: the flavour step showed after {held} held frames, too soon for taps made while the cap step showed")
-    sys.exit(0)
 if play["Flavour"] != 1 or play["FillAmount1"] != 0:
     print(f"FAILED: taps made while the cap step showed reached the flavour step: flavour {play['Flavour']}, "
           f"glass {play['FillAmount1']} (the flavour step came after {held} held frames)")
