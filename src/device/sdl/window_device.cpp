@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include <algorithm>
 #include <set>
 
@@ -37,7 +39,16 @@ constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 bool WindowDevice::make_window(std::string& error) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight, flags);
+    // A GL renderer on a window made without GL throws that window away and makes it again (a
+    // flicker, and a window about to vanish for whoever looks for it): the window is made for
+    // GL from the start when the first renderer SDL will try draws with GL.
+    SDL_RendererInfo first{};
+    const bool gl = SDL_GetRenderDriverInfo(0, &first) == 0 && std::string_view(first.name).starts_with("opengl");
+    if (gl)
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+                                   flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight, flags);
     if (!window_) {
         error = SDL_GetError();
         return false;
