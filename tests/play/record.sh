@@ -76,8 +76,7 @@ echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/real.settings.json"
 "$GAME" --assets "$ASSETS" --settings "$WORK/real.settings.json" --scene Main_Menu --quit-after 5 --record "$WORK/real.script" \
   --dump-on-exit "$WORK/real.window.json" 2> "$WORK/real.err" &
 GAME_PID=$!
-WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
-if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/real.err"; exit 1; fi
+find_window real
 sleep 1
 # Sound off (reference (150, 930) is window (100, 100)), a drag across the menu, Escape twice.
 xdotool mousemove --window "$WID" 100 100 click 1
@@ -85,11 +84,6 @@ xdotool mousemove --window "$WID" 600 300 mousedown 1 mousemove --window "$WID" 
 xdotool key --window "$WID" Escape
 sleep 0.3
 xdotool key --window "$WID" Escape
-set +e
-wait "$GAME_PID"
-got=$?
-set -e
-GAME_PID=
-if [ "$got" -ne 0 ]; then echo "FAILED: the recorded window run exited $got"; cat "$WORK/real.err"; exit 1; fi
+end_run real
 grep -q '^at [0-9]* down ' "$WORK/real.script" || { echo "FAILED: the click was not recorded"; cat "$WORK/real.script"; exit 1; }
 replay real 300 --scene Main_Menu

@@ -28,8 +28,7 @@ fi
 start_xvfb
 
 echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/settings.json"
-# NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
-# leave a few blocks no frame of ours allocated; the headless runs and unit tests still check leaks.
+# NOTE: see start_window_test in window_lib.bash.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # start_run NAME SECONDS: the menu in a window for that long, dumping to $WORK/NAME.json; sets WID.
@@ -37,18 +36,8 @@ start_run() {
   "$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Main_Menu --quit-after "$2" \
     --dump-on-exit "$WORK/$1.json" 2> "$WORK/$1.err" &
   GAME_PID=$!
-  WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
-  if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/$1.err"; exit 1; fi
+  find_window "$1"
   sleep 1
-}
-# end_run NAME: waits for the run to end by itself, which it must do with exit code 0.
-end_run() {
-  set +e
-  wait "$GAME_PID"
-  local got=$?
-  set -e
-  GAME_PID=
-  if [ "$got" -ne 0 ]; then echo "FAILED: the $1 run exited $got"; cat "$WORK/$1.err"; exit 1; fi
 }
 
 start_run exit 6

@@ -4,13 +4,7 @@
 # gate does not follow the child: privacy, then Play, and the glass step closes it.
 # Alone, from the top folder: bash tests/play/window_gate.sh build/frostcup assets (or ctest --test-dir build -R play.window_gate)
 source "$(dirname "$0")/window_lib.bash"
-unset SDL_VIDEODRIVER
-if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
-  echo "skipped: Xvfb and xdotool are not installed"
-  exit 0
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-start_xvfb
+start_window_test
 
 # run NAME SECONDS CLICKS...: the menu in the window for that much game time, with a click (or
 # Escape) at each window point after the pause given; dumps to $WORK/NAME.json.
@@ -21,20 +15,13 @@ run() {
   "$GAME" --assets "$ASSETS" --settings "$WORK/$name.settings.json" --scene Main_Menu --quit-after "$seconds" \
     --dump-on-exit "$WORK/$name.json" 2> "$WORK/$name.err" &
   GAME_PID=$!
-  local wid
-  wid=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
-  if [ -z "$wid" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/$name.err"; exit 1; fi
+  find_window "$name"
   while [ $# -gt 0 ]; do
     sleep "$1"
-    if [ "$2" = Escape ]; then xdotool key --window "$wid" Escape; else xdotool mousemove --window "$wid" $2 click 1; fi
+    if [ "$2" = Escape ]; then xdotool key --window "$WID" Escape; else xdotool mousemove --window "$WID" $2 click 1; fi
     shift 2
   done
-  set +e
-  wait "$GAME_PID"
-  local got=$?
-  set -e
-  GAME_PID=
-  if [ "$got" -ne 0 ]; then echo "FAILED: the $name run exited $got"; cat "$WORK/$name.err"; exit 1; fi
+  end_run "$name"
 }
 
 # The 1280 x 720 window shows the reference screen at 2/3 (y counted from the top): more games

@@ -24,3 +24,34 @@ start_xvfb() {
   if [ ! -s "$WORK/display" ]; then echo "FAILED: Xvfb did not start"; cat "$WORK/xvfb.err"; exit 1; fi
   export DISPLAY=:$(head -1 "$WORK/display")
 }
+
+# start_window_test: where Xvfb or xdotool is missing the test is skipped (exit 0); else the
+# virtual display starts, for a game drawn by SDL's own video driver.
+start_window_test() {
+  unset SDL_VIDEODRIVER
+  if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
+    echo "skipped: Xvfb and xdotool are not installed"
+    exit 0
+  fi
+  # NOTE: in sanitizer builds, the X and session-bus libraries SDL loads and unloads at run time
+  # leave a few blocks no frame of ours allocated; the headless runs and unit tests still check leaks.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  start_xvfb
+}
+
+# find_window NAME: waits for the window of the game started in the background (GAME_PID, its
+# errors in $WORK/NAME.err); sets WID.
+find_window() {
+  WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
+  if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/$1.err"; exit 1; fi
+}
+
+# end_run NAME: waits for the run to end by itself, which it must do with exit code 0.
+end_run() {
+  set +e
+  wait "$GAME_PID"
+  local got=$?
+  set -e
+  GAME_PID=
+  if [ "$got" -ne 0 ]; then echo "FAILED: the $1 run exited $got"; cat "$WORK/$1.err"; exit 1; fi
+}

@@ -5,20 +5,13 @@
 # choose the flavour whose button lies under Next.
 # Alone, from the top folder: bash tests/play/window_taps.sh build/frostcup assets (or ctest --test-dir build -R play.window_taps)
 source "$(dirname "$0")/window_lib.bash"
-unset SDL_VIDEODRIVER
-if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
-  echo "skipped: Xvfb and xdotool are not installed"
-  exit 0
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-start_xvfb
+start_window_test
 echo '{"sounds": 1}' > "$WORK/settings.json"
 
 "$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Scene2 --quit-after 6 --record "$WORK/taps.script" \
   --frame-times "$WORK/frames.csv" --dump-on-exit "$WORK/taps.json" 2> "$WORK/taps.err" &
 GAME_PID=$!
-WID=$(timeout 15 xdotool search --sync --name '^Frostcup$' | head -1 || true)
-if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/taps.err"; exit 1; fi
+find_window taps
 sleep 1
 # The 1280 x 720 window shows the reference screen at 2/3: cap 7 at reference (453, 540), Next
 # at (1216, 420) once it has slid in, counted from the bottom left.
@@ -26,12 +19,7 @@ xdotool mousemove --window "$WID" 302 360 click 1
 sleep 1.2
 # A child taps about ten times a second.
 xdotool mousemove --window "$WID" 811 440 click --repeat 4 --delay 100 1
-set +e
-wait "$GAME_PID"
-got=$?
-set -e
-GAME_PID=
-if [ "$got" -ne 0 ]; then echo "FAILED: the run exited $got"; cat "$WORK/taps.err"; exit 1; fi
+end_run taps
 
 python3 - "$WORK/taps.json" "$WORK/frames.csv" <<'PY'
 import csv, json, sys
