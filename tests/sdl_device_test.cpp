@@ -268,6 +268,29 @@ TEST_F(PainterScenes, PicturesMadeAheadAreReadyAtTheFirstFrameOfTheSceneThatNeed
     }
 }
 
+// Sending pixels to textures takes a frame's thread as long as rasterising them takes a
+// worker: pictures finished together are made into textures over as many frames as the time
+// those frames leave takes, one a frame at least.
+TEST_F(PainterScenes, PicturesFinishedTogetherAreMadeOverTheFramesThatHaveTimeForThem) {
+    const int yellow = square_of("yellow", "#FFFF00"), green = square_of("green", "#00FF00"), blue = square_of("blue", "#0000FF");
+    Painter painter(canvas_->renderer(), sprites_, assets_, "font/Quicksand.ttf");
+    painter.rasterise_ahead();
+    ASSERT_TRUE(painter.draw(scene(1, {0})));
+    ASSERT_EQ(painter.cached_pictures(), 1u);
+    painter.make_ahead({scene(2, {yellow, green, blue})});
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    painter.use_spare_time(now() - std::chrono::seconds(1));      // asks the workers
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // they are through by now
+    painter.use_spare_time(now() - std::chrono::seconds(1));
+    EXPECT_EQ(painter.cached_pictures(), 2u) << "a frame with no time left makes one picture";
+    painter.use_spare_time(now() + std::chrono::seconds(1));
+    EXPECT_EQ(painter.cached_pictures(), 4u) << "one with time makes the rest";
+    ASSERT_TRUE(painter.draw(scene(2, {yellow, green, blue})));
+    EXPECT_EQ(at(0), kYellow);
+    EXPECT_EQ(at(1), kGreen);
+    EXPECT_EQ(at(2), 0x0000FFFFu);
+}
+
 TEST_F(PainterScenes, PicturesAskedForAheadGiveTheSameFirstFrameWhateverSizeWasGuessed) {
     // Soft edges, so that a picture rasterised at another size and scaled shows other pixels.
     const int ring = picture("ring", R"(<rect width="100" height="100" fill="#00FF00"/><circle cx="50" cy="50" r="31" fill="#0000FF"/>)");

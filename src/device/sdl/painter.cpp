@@ -26,6 +26,7 @@ Painter::Impl::Impl(SDL_Renderer* r, const engine::SpriteCatalogue& s, const eng
 }
 
 Painter::Impl::~Impl() {
+    for (RasterWorkers::Done& d : taken) SDL_FreeSurface(d.pixels);
     for (auto& [k, f] : fonts) {
         if (f.fill) TTF_CloseFont(f.fill);
         if (f.outline) TTF_CloseFont(f.outline);
@@ -202,31 +203,48 @@ bool Painter::Impl::make_ahead(float scale, std::chrono::steady_clock::time_poin
 
 void Painter::Impl::make_sparse_pages_again() {
     // A picture kept from a scene that is gone would keep that scene's page: it is made again on
-    // a page of its own scene's, and shows from where it is until then.
+    // a page of its own scene's, and shows from where it is until then. Until then it is held
+    // twice, so only while the pictures held stay within the budget.
+    std::size_t bytes = held_bytes();
     for (const auto& [key, p] : pictures) {
         if (!atlas.sparse(p.placed) || asked.contains(key)) continue;
         const auto as = asked_as.find(key);
-        if (as == asked_as.end()) continue;
+        if (as == asked_as.end() || bytes + as->second.bytes > kAheadBudget) continue;
+        bytes += as->second.bytes;
         asked.insert(key);
         workers->ask({key, &assets, sprites.info(key_sprite(key)), as->second.step, as->second.w, as->second.h});
         asked_bytes += as->second.bytes;
     }
 }
 
-void Painter::Impl::take_finished() {
-    // Pictures finished by the same frame are laid out together, on pages sized to them.
+void Painter::Impl::take_finished(std::size_t most) {
+    // Pictures finished together are laid out together, on pages sized to them, but a frame
+    // makes no more textures than it has time for: sending a screenful of pixels to new pages
+    // takes longer than a frame has to spare.
+    for (RasterWorkers::Done& d : workers->take()) taken.push_back(std::move(d));
     std::vector<RasterWorkers::Done> made;
-    for (RasterWorkers::Done& d : workers->take()) {
+    std::size_t pixels = 0, n = 0;
+    for (; n < taken.size(); ++n) {
+        RasterWorkers::Done& d = taken[n];
+        const std::size_t size = d.pixels ? static_cast<std::size_t>(d.pixels->w) * static_cast<std::size_t>(d.pixels->h) : 0;
+        if (!made.empty() && pixels + size > most) break;
         asked.erase(d.key);
         if (const auto as = asked_as.find(d.key); as != asked_as.end()) asked_bytes -= std::min(asked_bytes, as->second.bytes);
         if (d.pixels) {
+            pixels += size;
             made.push_back(std::move(d));
             continue;
         }
-        const int sprite = key_sprite(d.key);
-        give_up(sprite, d.error);
+        give_up(key_sprite(d.key), d.error);
     }
+    taken.erase(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(n));
     make(made);
+}
+
+std::size_t Painter::Impl::pixels_for(std::chrono::steady_clock::duration time) const {
+    // Measured with software GL, pages made new included: about 3 ms a million pixels.
+    constexpr double kPixelsPerSecond = 300e6;
+    return static_cast<std::size_t>(std::max(0.0, std::chrono::duration<double>(time).count() * kPixelsPerSecond));
 }
 
 const Painter::Impl::Picture* Painter::Impl::text(const engine::DrawItem& item, float scale) {
@@ -460,14 +478,16 @@ void Painter::use_spare_time(std::chrono::steady_clock::time_point until) {
     m.workers->work_until(until, m.needs_now);
     // Pictures finished together are laid out together: taken once the workers are through, or
     // once enough are waiting, rather than one at a time onto pages of their own.
-    if (m.workers->finished() >= kTakeTogether || (m.workers->finished() > 0 && m.workers->idle())) m.take_finished();
+    const bool ready = !m.taken.empty() || m.workers->finished() >= kTakeTogether || (m.workers->finished() > 0 && m.workers->idle());
+    if (ready) m.take_finished(m.pixels_for(until - std::chrono::steady_clock::now()));
 }
 
 bool Painter::draw(const engine::DrawList& list) {
     Impl& m = *impl_;
     ++m.frame;
     const Letterbox box = m.letterbox();
-    if (m.workers && (m.needs_now || m.workers->finished() >= kTakeTogether || m.workers->idle())) m.take_finished();
+    // A frame that lacked a picture makes one at least; the rest are made in the time frames leave.
+    if (m.workers && m.needs_now) m.take_finished(0);
     m.keep_ahead(box.scale);
     for (int pass = 0;; ++pass) {
         m.missing = false;
@@ -483,7 +503,7 @@ bool Painter::draw(const engine::DrawList& list) {
         if (!waits || pass > 0) break;
         // Before the first frame there is nothing to keep up, so the start waits for its pictures.
         m.workers->wait_until_idle();
-        m.take_finished();
+        m.take_finished(SIZE_MAX);
     }
     m.needs_now = m.missing || m.borrowed;
     const SDL_Color background{channel(list.background.r), channel(list.background.g), channel(list.background.b), 0xFF};

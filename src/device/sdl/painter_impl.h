@@ -64,7 +64,10 @@ struct Painter::Impl {
     void paint(const std::vector<Quad>& quads, SDL_Color background, const Letterbox& box);
     const Picture* make(std::uint64_t key, SDL_Surface* pixels, int sprite);  // frees the pixels
     void make(std::vector<RasterWorkers::Done>& made);                        // together; frees their pixels
-    void take_finished();
+    // Makes textures of the pictures the workers finished, at most `pixels` of them (one picture
+    // at least); the rest wait for a later frame.
+    void take_finished(std::size_t pixels);
+    std::size_t pixels_for(std::chrono::steady_clock::duration time) const;  // that can be made in that time
     // Which picture, at which rung, an item needs, and what making it takes; false when none.
     struct Want {
         int sprite = -1;
@@ -135,8 +138,9 @@ struct Painter::Impl {
     std::unordered_set<std::uint64_t> kept;  // their keys at kept_scale
     float kept_scale = 0;
     bool ahead_changed = false;
-    std::size_t asked_bytes = 0;  // of the pictures on their way
-    bool needs_now = false;       // the last frame lacked a picture or its size
+    std::size_t asked_bytes = 0;             // of the pictures on their way
+    std::vector<RasterWorkers::Done> taken;  // finished, their textures not made yet
+    bool needs_now = false;                  // the last frame lacked a picture or its size
 };
 
 }  // namespace fc::device
