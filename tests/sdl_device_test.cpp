@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cmath>
@@ -346,7 +347,14 @@ TEST_F(PainterScenes, APictureShownAtItsOwnSizeIsRasterisedAtTheOutputsScaleAndA
     }
 }
 
-TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
+// A picture of one colour keeps a few pixels, a soft gradient an eighth of its size each way
+// (stretched, it shows the same), anything with an edge its whole size.
+TEST(PictureRaster, PicturesWithNothingSharpKeepFewerPixels) {
+    // The pause panel's veil, at the window's size.
+    const char* kVignette =
+        R"(<defs><radialGradient id="v" cx="50%" cy="50%" r="75%"><stop offset="0%" stop-color="#1B1C2E" stop-opacity="0.45"/>)"
+        R"(<stop offset="70%" stop-color="#1B1C2E" stop-opacity="0.55"/><stop offset="100%" stop-color="#1B1C2E" stop-opacity="0.7"/>)"
+        R"svg(</radialGradient></defs><rect width="1280" height="720" fill="url(#v)"/>)svg";
     test::TestFolder dir{"raster"};
     const engine::FolderAssets assets{dir.path()};
     struct Case {
@@ -354,17 +362,25 @@ TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
         const char* body;
         float width, height;  // natural size
         int step;             // the rung it is rasterised at
-        bool flat;
+        enum { whole, few, eighth } kept;
     } cases[] = {
-        {"a veil", R"(<rect width="160" height="90" fill="#1B1C2E" opacity="0.5"/>)", 160, 90, kStepsPerDoubling, true},
+        {"a veil", R"(<rect width="160" height="90" fill="#1B1C2E" opacity="0.5"/>)", 160, 90, kStepsPerDoubling, Case::few},
         // 1358 x 764 is not quite 16:9, so the last row is only partly covered.
-        {"a veil at a rung of another shape", R"(<rect width="1920" height="1080" fill="#1B1C2E" opacity="0.5"/>)", 1920, 1080, -2, true},
+        {"a veil at a rung of another shape", R"(<rect width="1920" height="1080" fill="#1B1C2E" opacity="0.5"/>)", 1920, 1080, -2,
+         Case::few},
         {"a spot inside", R"(<rect width="160" height="90" fill="#1B1C2E"/><rect x="70" y="40" width="4" height="4" fill="#FFFFFF"/>)", 160,
-         90, kStepsPerDoubling, false},
+         90, kStepsPerDoubling, Case::whole},
         {"a border of another colour",
          R"(<rect width="160" height="90" fill="#FFFFFF"/><rect x="1" y="1" width="158" height="88" fill="#1B1C2E"/>)", 160, 90,
-         kStepsPerDoubling, false},
-        {"a half-covered view", R"(<rect width="80" height="90" fill="#1B1C2E"/>)", 160, 90, kStepsPerDoubling, false},
+         kStepsPerDoubling, Case::whole},
+        {"a half-covered view", R"(<rect width="80" height="90" fill="#1B1C2E"/>)", 160, 90, kStepsPerDoubling, Case::whole},
+        {"a vignette", kVignette, 1280, 720, 0, Case::eighth},
+        {"a vignette at a rung of another shape", kVignette, 1280, 720, -2, Case::whole},
+        {"a gradient with a line across",
+         R"(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#EFE4FF"/>)"
+         R"svg(<stop offset="100%" stop-color="#FFE1F0"/></linearGradient></defs><rect width="640" height="360" fill="url(#g)"/>)svg"
+         R"(<rect y="100" width="640" height="3" fill="#E0C6D3"/>)",
+         640, 360, 0, Case::whole},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,12 +391,35 @@ TEST(PictureRaster, APictureOfOneColourKeepsAFewPixelsAndAnyOtherKeepsItsSize) {
         SDL_Surface* s = rasterise(assets, info, c.step, c.width, c.height);
         ASSERT_NE(s, nullptr) << SDL_GetError();
         const float k = std::exp2(static_cast<float>(c.step) / kStepsPerDoubling);
-        if (c.flat) {
+        const long w = std::lround(c.width * k), h = std::lround(c.height * k);
+        if (c.kept == Case::few) {
             EXPECT_LE(s->w, 8);
             EXPECT_LE(s->h, 8);
+        } else if (c.kept == Case::eighth) {
+            EXPECT_EQ(s->w, (w + 7) / 8);
+            EXPECT_EQ(s->h, (h + 7) / 8);
+            // Stretched back, within a step of the whole size in every channel but where its
+            // rim meets the stretch.
+            const std::string bytes = *assets.read(file);
+            SDL_Surface* full = IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(w),
+                                                    static_cast<int>(h));
+            ASSERT_NE(full, nullptr);
+            SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, full->w, full->h, 32, s->format->format);
+            ASSERT_EQ(SDL_SoftStretchLinear(s, nullptr, stretched, nullptr), 0) << SDL_GetError();
+            int worst = 0;
+            for (int y = 8; y < full->h - 8; ++y)
+                for (int x = 8; x < full->w - 8; ++x) {
+                    const Uint32 a = static_cast<const Uint32*>(full->pixels)[y * full->pitch / 4 + x];
+                    const Uint32 b = static_cast<const Uint32*>(stretched->pixels)[y * stretched->pitch / 4 + x];
+                    for (int shift = 0; shift < 32; shift += 8)
+                        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+                }
+            EXPECT_LE(worst, 2);
+            SDL_FreeSurface(stretched);
+            SDL_FreeSurface(full);
         } else {
-            EXPECT_EQ(s->w, std::lround(c.width * k));
-            EXPECT_EQ(s->h, std::lround(c.height * k));
+            EXPECT_EQ(s->w, w);
+            EXPECT_EQ(s->h, h);
         }
         SDL_FreeSurface(s);
     }

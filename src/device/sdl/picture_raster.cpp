@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace fc::device {
 
@@ -34,6 +36,44 @@ SDL_Surface* shrunk_if_flat(SDL_Surface* s) {
     SDL_FreeSurface(s);
     return small;
 }
+// A picture whose every pixel is within two steps of its neighbours (a soft gradient, a vignette)
+// has no edge to keep sharp: stretched from an eighth of its size it shows the same, for a
+// sixty-fourth of the pixels. Edge pixels count too, so a partly covered rim stays sharp.
+constexpr int kSmoothShrink = 8;
+bool smooth(const SDL_Surface* s, int smallest = 8 * kSmoothShrink) {
+    if (s->format->BytesPerPixel != 4 || s->w < smallest || s->h < smallest || SDL_MUSTLOCK(s)) return false;
+    // Compared as they blend, colour times opacity: the rasteriser's colours wobble by a step or
+    // two where a picture is partly transparent.
+    const Uint32 amask = s->format->Amask;
+    const int ashift = s->format->Ashift;
+    auto near = [amask, ashift](Uint32 a, Uint32 b) {
+        const int alpha_a = static_cast<int>((a & amask) >> ashift), alpha_b = static_cast<int>((b & amask) >> ashift);
+        if (std::abs(alpha_a - alpha_b) > 2) return false;
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (shift == ashift) continue;
+            const int d = static_cast<int>((a >> shift) & 0xFF) * alpha_a - static_cast<int>((b >> shift) & 0xFF) * alpha_b;
+            if (std::abs(d) > 2 * 255) return false;
+        }
+        return true;
+    };
+    const Uint32* above = nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* r = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((x > 0 && !near(r[x], r[x - 1])) || (above && !near(r[x], above[x]))) return false;
+        above = r;
+    }
+    return true;
+}
+
+SDL_Surface* svg_pixels(const std::string& bytes, int w, int h) {
+    // The bytes outlive the stream: it is closed before they go.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
 }  // namespace
 
 int size_step(const engine::SpriteInfo& info, float k) {
@@ -47,17 +87,25 @@ SDL_Surface* rasterise(const engine::AssetReader& assets, const engine::SpriteIn
         SDL_SetError("cannot be read");
         return nullptr;
     }
-    // The bytes outlive the stream: it is closed before they go.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw) return nullptr;
-    if (!info.vector) return IMG_Load_RW(rw, 1);
+    if (!info.vector) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        return rw ? IMG_Load_RW(rw, 1) : nullptr;
+    }
     const float k = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
     const float fit = std::min(1.0f, kLargestTexture / (std::max(natural_w, natural_h) * k));
     const int w = std::max(1, static_cast<int>(std::lround(natural_w * k * fit)));
     const int h = std::max(1, static_cast<int>(std::lround(natural_h * k * fit)));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return shrunk_if_flat(s);
+    SDL_Surface* s = shrunk_if_flat(svg_pixels(*bytes, w, h));
+    if (!s || !smooth(s)) return s;
+    SDL_Surface* small = svg_pixels(*bytes, (w + kSmoothShrink - 1) / kSmoothShrink, (h + kSmoothShrink - 1) / kSmoothShrink);
+    // Of another shape, the small one leaves its last row or column partly covered: a soft rim
+    // once stretched, so the whole size is kept.
+    if (!small || !smooth(small, 1)) {
+        if (small) SDL_FreeSurface(small);
+        return s;
+    }
+    SDL_FreeSurface(s);
+    return small;
 }
 
 }  // namespace fc::device
