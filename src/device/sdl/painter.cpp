@@ -174,10 +174,18 @@ void Painter::Impl::keep_ahead(float scale) {
     kept_scale = scale;
     ahead_changed = false;
     kept.clear();
+    // In the order wanted, as far as the budget goes: what a later list wants must not crowd out
+    // an earlier one's, just because it was made while there was room.
+    std::size_t bytes = 0;
     Want w;
     for (const engine::DrawList& list : ahead)
-        for (const engine::DrawItem& item : list.items)
-            if (item.kind == engine::DrawItem::Kind::sprite && want(item, scale, w)) kept.insert(w.key);
+        for (const engine::DrawItem& item : list.items) {
+            if (item.kind != engine::DrawItem::Kind::sprite || !want(item, scale, w) || kept.contains(w.key)) continue;
+            const auto made = pictures.find(w.key);
+            bytes += made == pictures.end() ? w.bytes : static_cast<std::size_t>(made->second.width) * made->second.height * 4;
+            if (bytes > kAheadBudget) return;
+            kept.insert(w.key);
+        }
 }
 
 bool Painter::Impl::make_ahead(float scale, std::chrono::steady_clock::time_point until) {
@@ -186,7 +194,7 @@ bool Painter::Impl::make_ahead(float scale, std::chrono::steady_clock::time_poin
     Want w;
     for (const engine::DrawList& list : ahead)
         for (const engine::DrawItem& item : list.items) {
-            if (item.kind != engine::DrawItem::Kind::sprite || !want(item, scale, w)) continue;
+            if (item.kind != engine::DrawItem::Kind::sprite || !want(item, scale, w) || !kept.contains(w.key)) continue;
             if (pictures.contains(w.key) || asked.contains(w.key)) continue;
             if (bytes + w.bytes > kAheadBudget) return false;
             if (workers) {
@@ -239,6 +247,8 @@ void Painter::Impl::take_finished(std::size_t most) {
     }
     taken.erase(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(n));
     make(made);
+    // What they take, made, may be less than was reckoned: more of the lists may fit.
+    if (!made.empty()) ahead_changed = true;
 }
 
 std::size_t Painter::Impl::pixels_for(std::chrono::steady_clock::duration time) const {
