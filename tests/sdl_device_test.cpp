@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "device/sdl/mixer_audio.h"
-#include "device/sdl/painter_impl.h"
+#include "device/sdl/painter_probe.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/picture_raster.h"
 #include "device/sdl/view_geometry.h"
@@ -298,9 +298,8 @@ TEST_F(PainterScenes, PicturesAskedForAheadGiveTheSameFirstFrameWhateverSizeWasG
 
 TEST_F(PainterScenes, APictureShownAtItsOwnSizeIsRasterisedAtTheOutputsScaleAndAnyOtherAtItsRung) {
     const int ring = picture("ring", R"(<rect width="100" height="100" fill="#00FF00"/><circle cx="50" cy="50" r="31" fill="#0000FF"/>)");
-    Painter::Impl& m = canvas_->painter().impl();
     std::vector<int> made;
-    m.on_made = [&made](const Painter::Impl::Picture& p, SDL_Surface*) { made.push_back(p.width); };
+    PainterProbe(canvas_->painter()).on_made([&made](const PagePicture& p, SDL_Surface*) { made.push_back(p.width); });
     struct Case {
         const char* name;
         float width;  // reference pixels; the output shows 0.2 of them
