@@ -454,6 +454,7 @@ TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
 TEST(DeviceLog, APictureOrASoundThatCannotBeUsedIsOneErrorNamingItsFile) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     test::TestFolder dir{"device_log"};
+    std::ofstream(dir.path() / "torn.svg") << "<svg but no more";
     std::ofstream(dir.path() / "torn.png") << "\x89PNG but no more";
     std::ofstream(dir.path() / "torn.wav") << "RIFF and no more";
     const engine::FolderAssets assets{dir.path()};
@@ -463,9 +464,9 @@ TEST(DeviceLog, APictureOrASoundThatCannotBeUsedIsOneErrorNamingItsFile) {
         bool log_first;  // else the log comes after the file was tried
         const char* says;
     } cases[] = {
-        {"gone.svg", false, true, "cannot draw picture "}, {"torn.png", false, false, "cannot draw picture "},
-        {"gone.png", false, true, "cannot draw picture "}, {"torn.wav", true, true, "cannot play "},
-        {"gone.wav", true, false, "cannot play "},
+        {"torn.svg", false, true, "cannot draw picture "},  {"gone.svg", false, false, "cannot draw picture "},
+        {"torn.png", false, false, "cannot draw picture "}, {"gone.png", false, true, "cannot draw picture "},
+        {"torn.wav", true, true, "cannot play "},           {"gone.wav", true, false, "cannot play "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
