@@ -14,6 +14,10 @@
 
 struct SDL_Renderer;
 
+namespace fc::engine {
+class LogStore;
+}
+
 namespace fc::device {
 
 class Painter {
@@ -50,10 +54,12 @@ public:
     // them here, one at a time while the time lasts.
     void use_spare_time(std::chrono::steady_clock::time_point until);
 
-    struct Impl;
-    Impl& impl() { return *impl_; }  // for the bare reference loop of the benchmarks
+    // Where a picture or the font that cannot be read is told of, and what was told before.
+    void log_to(engine::LogStore& log);
 
 private:
+    friend class PainterProbe;  // the benchmarks' and tests' look inside
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
