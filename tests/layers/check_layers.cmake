@@ -1,6 +1,6 @@
 # Compiles one small file with the include roots of a layer and checks that it builds, or that
 # it fails because the header it reaches for is out of that layer's sight.
-#   cmake -DCXX=... -DINCLUDES="a|b" -DFILE=x.cpp -DEXPECT=builds|fails [-DMISSING=engine/world.h] -P check_layers.cmake
+#   cmake -DCXX=... -DINCLUDES="a|b" -DFILE=x.cpp -DEXPECT=builds|fails [-DMISSING=engine/tree/world.h] -P check_layers.cmake
 # With -DSCAN="dir|dir" it instead checks that no file there climbs out of its root ("../") or
 # reaches for SDL by a path of its own (<SDL2/SDL.h>), which no include root can keep out.
 if(DEFINED SCAN)
