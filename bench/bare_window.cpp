@@ -38,7 +38,7 @@
 #include "device/sdl/painter_probe.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/quad_vertices.h"
-#include "engine/frame_times.h"
+#include "engine/diagnostics/frame_times.h"
 
 namespace {
 

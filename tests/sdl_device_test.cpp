@@ -17,8 +17,8 @@
 #include "device/sdl/picture_raster.h"
 #include "device/sdl/view_geometry.h"
 #include "device/sdl/window_device.h"
-#include "engine/log_store.h"
-#include "engine/settings_store.h"
+#include "engine/services/log_store.h"
+#include "engine/services/settings_store.h"
 #include "test_folder.h"
 #include "world_fixture.h"
 

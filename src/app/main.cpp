@@ -13,7 +13,7 @@
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/raster_workers.h"
 #include "device/sdl/window_device.h"
-#include "engine/whole_file.h"
+#include "engine/scene_data/whole_file.h"
 
 namespace {
 

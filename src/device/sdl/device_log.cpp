@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "engine/log_store.h"
+#include "engine/services/log_store.h"
 
 namespace fc::device {
 

@@ -2,8 +2,8 @@
 // Sound through SDL2_mixer. A sound device that cannot be opened leaves the game silent.
 #include <memory>
 
-#include "engine/asset_reader.h"
-#include "engine/audio_output.h"
+#include "engine/device_api/audio_output.h"
+#include "engine/scene_data/asset_reader.h"
 
 namespace fc::engine {
 class LogStore;

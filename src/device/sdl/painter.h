@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "device/sdl/view_geometry.h"
-#include "engine/asset_reader.h"
-#include "engine/draw_list.h"
-#include "engine/sprite_catalogue.h"
+#include "engine/device_api/draw_list.h"
+#include "engine/scene_data/asset_reader.h"
+#include "engine/scene_data/sprite_catalogue.h"
 
 struct SDL_Renderer;
 

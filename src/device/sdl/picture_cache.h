@@ -16,9 +16,9 @@
 #include "device/sdl/device_log.h"
 #include "device/sdl/page_picture.h"
 #include "device/sdl/raster_workers.h"
-#include "engine/asset_reader.h"
-#include "engine/draw_list.h"
-#include "engine/sprite_catalogue.h"
+#include "engine/device_api/draw_list.h"
+#include "engine/scene_data/asset_reader.h"
+#include "engine/scene_data/sprite_catalogue.h"
 
 namespace fc::device {
 

@@ -12,8 +12,8 @@
 
 #include "device/sdl/device_log.h"
 #include "device/sdl/page_picture.h"
-#include "engine/asset_reader.h"
-#include "engine/draw_list.h"
+#include "engine/device_api/draw_list.h"
+#include "engine/scene_data/asset_reader.h"
 
 namespace fc::device {
 
