@@ -35,15 +35,16 @@
 
 #include "app/game.h"
 #include "device/headless/headless_device.h"
-#include "device/sdl/painter_impl.h"
+#include "device/sdl/painter_probe.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/quad_vertices.h"
-#include "engine/frame_times.h"
+#include "engine/diagnostics/frame_times.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using fc::device::Painter;
+using fc::device::PagePicture;
+using fc::device::PainterProbe;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -79,12 +80,11 @@ public:
         : game_(game), out_(out), canvas_(kWidth, kHeight, game.sprites(), game.assets(), fc::kFontFile) {
         fs::create_directories(out_ / "pictures");
         frames_ = std::fopen((out_ / "frames.bin").string().c_str(), "wb");
-        Painter::Impl& m = canvas_.painter().impl();
-        m.on_made = [this](const Painter::Impl::Picture& p, SDL_Surface* pixels) {
+        PainterProbe(canvas_.painter()).on_made([this](const PagePicture& p, SDL_Surface* pixels) {
             const int index = static_cast<int>(index_.size());
             index_[&p] = index;
             IMG_SavePNG(pixels, (out_ / "pictures" / (std::to_string(index) + ".png")).string().c_str());
-        };
+        });
     }
     ~Recorder() override {
         if (frames_) std::fclose(frames_);
@@ -103,10 +103,10 @@ public:
 
 private:
     void record(const fc::engine::DrawList& list) {
-        Painter::Impl& m = canvas_.painter().impl();
-        const fc::device::Letterbox box = m.letterbox();
+        PainterProbe m(canvas_.painter());
+        const fc::device::Letterbox box = canvas_.painter().letterbox();
         std::vector<CopyRecord> copies;
-        Painter::Impl::Quad q;
+        fc::device::Quad q;
         for (const fc::engine::DrawItem& item : list.items) {
             if (!m.place(item, box, q)) continue;
             copies.push_back({index_.at(q.picture), q.src, q.dst, static_cast<float>(q.angle), q.pivot, q.flip, q.colour, q.whole});
@@ -126,7 +126,7 @@ private:
     fs::path out_;
     fc::device::PictureCanvas canvas_;
     std::FILE* frames_ = nullptr;
-    std::map<const Painter::Impl::Picture*, int> index_;
+    std::map<const PagePicture*, int> index_;
 };
 
 int record(const std::string& script, const fs::path& out) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/draw_collector.h"
+#include "engine/device_api/draw_collector.h"
 #include "world_fixture.h"
 
 namespace fc {

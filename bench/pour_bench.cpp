@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/draw_collector.h"
+#include "engine/device_api/draw_collector.h"
 #include "platform/particles.h"
 #include "world_fixture.h"
 

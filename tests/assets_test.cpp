@@ -6,8 +6,8 @@
 #include <fstream>
 #include <map>
 
-#include "engine/asset_reader.h"
-#include "engine/scene_file.h"
+#include "engine/scene_data/asset_reader.h"
+#include "engine/scene_data/scene_file.h"
 #include "test_folder.h"
 #include "world_fixture.h"
 

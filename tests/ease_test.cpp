@@ -1,4 +1,4 @@
-#include "engine/ease.h"
+#include "engine/systems/ease.h"
 
 #include <gtest/gtest.h>
 

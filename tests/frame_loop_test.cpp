@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_list.h"
-#include "engine/frame_loop.h"
+#include "engine/device_api/draw_list.h"
+#include "engine/tree/frame_loop.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "world_fixture.h"

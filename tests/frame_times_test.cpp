@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/frame_times.h"
+#include "engine/diagnostics/frame_times.h"
 #include "test_folder.h"
 
 namespace fc::engine {

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "app/game.h"
-#include "engine/asset_reader.h"
-#include "engine/parental_gate.h"
-#include "engine/scene_file.h"
+#include "engine/grown_ups_gate/parental_gate.h"
+#include "engine/scene_data/asset_reader.h"
+#include "engine/scene_data/scene_file.h"
 #include "platform/ui.h"
 #include "test_folder.h"
 #include "ui/touch_wiggle.h"

@@ -7,7 +7,7 @@
 
 #include "app/monkey.h"
 #include "app/monkey_crash.h"
-#include "engine/input_system.h"
+#include "engine/systems/input_system.h"
 #include "platform/log.h"
 #include "platform/scenes.h"
 #include "script_host.h"

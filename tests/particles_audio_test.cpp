@@ -8,9 +8,9 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/audio_system.h"
-#include "engine/particle_system.h"
-#include "engine/presentation_dump.h"
+#include "engine/diagnostics/presentation_dump.h"
+#include "engine/systems/audio_system.h"
+#include "engine/systems/particle_system.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 #include "platform/physics.h"

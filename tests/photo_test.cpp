@@ -13,11 +13,11 @@
 #include <map>
 #include <set>
 
-#include "engine/draw_collector.h"
-#include "engine/photo_album.h"
-#include "engine/photo_frame.h"
-#include "engine/pictures_folder.h"
-#include "engine/whole_file.h"
+#include "engine/device_api/draw_collector.h"
+#include "engine/photos/photo_album.h"
+#include "engine/photos/photo_frame.h"
+#include "engine/photos/pictures_folder.h"
+#include "engine/scene_data/whole_file.h"
 #include "platform/audio.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <sstream>
 
-#include "engine/scene_compose.h"
-#include "engine/scene_file.h"
+#include "engine/scene_data/scene_compose.h"
+#include "engine/scene_data/scene_file.h"
 #include "world_fixture.h"
 
 namespace fc {

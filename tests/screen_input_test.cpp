@@ -10,8 +10,8 @@
 
 #include "app/game.h"
 #include "core/game_manager.h"
-#include "engine/input_system.h"
-#include "engine/world.h"
+#include "engine/systems/input_system.h"
+#include "engine/tree/world.h"
 #include "test_folder.h"
 
 namespace fc {

@@ -2,7 +2,7 @@
 // A test world driven the way the game is: by script steps, at 60 frames a second.
 #include <string>
 
-#include "engine/script_runner.h"
+#include "engine/diagnostics/script_runner.h"
 #include "world_fixture.h"
 
 namespace fc::test {

@@ -2,8 +2,8 @@
 // naming the file and the line, and no step can hang the run or run for ever.
 #include <gtest/gtest.h>
 
-#include "engine/input_system.h"
-#include "engine/script_runner.h"
+#include "engine/diagnostics/script_runner.h"
+#include "engine/systems/input_system.h"
 #include "script_host.h"
 
 namespace fc::engine {

@@ -13,7 +13,7 @@
 
 #include "device/sdl/atlas_packer.h"
 #include "device/sdl/atlas_pages.h"
-#include "device/sdl/painter_impl.h"
+#include "device/sdl/painter_probe.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/quad_vertices.h"
 #include "test_folder.h"
@@ -359,7 +359,7 @@ protected:
             for (int x = 0; x < 384; ++x) out.push_back(canvas_->pixel(x, y));
         return out;
     }
-    Painter::Impl& impl() { return canvas_->painter().impl(); }
+    PainterProbe probe() { return PainterProbe(canvas_->painter()); }
 
     test::TestFolder dir_{"atlas"};
     engine::FolderAssets assets_{dir_.path()};
@@ -373,22 +373,22 @@ TEST_F(AtlasPainter, PicturesThatComeTogetherShareAPageALargeOneHasItsOwnAndPage
     band.height = 1600;
     // The first frame waits for its pictures, which are laid out together.
     ASSERT_TRUE(canvas_->painter().draw(frame({square(0, 600, 540, 300), square(1, 1300, 540, 300), band}, 1)));
-    const float scale = impl().letterbox().scale;
-    const Painter::Impl::Picture* red = impl().picture(square(0, 600, 540, 300), scale);
-    const Painter::Impl::Picture* green = impl().picture(square(1, 1300, 540, 300), scale);
-    const Painter::Impl::Picture* long_band = impl().picture(band, scale);
+    const float scale = canvas_->painter().letterbox().scale;
+    const PagePicture* red = probe().picture(square(0, 600, 540, 300), scale);
+    const PagePicture* green = probe().picture(square(1, 1300, 540, 300), scale);
+    const PagePicture* long_band = probe().picture(band, scale);
     ASSERT_TRUE(red && green && long_band);
     EXPECT_EQ(long_band->width, 2400);
     EXPECT_EQ(red->texture, green->texture);
     EXPECT_NE(red->texture, long_band->texture);
-    EXPECT_EQ(impl().atlas.pages(), 2u);
+    EXPECT_EQ(probe().pages(), 2u);
     // The next scene needs only the green square: a few frames on, the band's page goes, the
     // shared page stays.
     for (int f = 0; f < 3; ++f) ASSERT_TRUE(canvas_->painter().draw(frame({square(1, 1300, 540, 300)}, 2)));
-    EXPECT_EQ(impl().atlas.pages(), 1u);
+    EXPECT_EQ(probe().pages(), 1u);
     EXPECT_EQ(canvas_->painter().cached_pictures(), 1u);
     for (int f = 0; f < 3; ++f) ASSERT_TRUE(canvas_->painter().draw(frame({}, 3)));
-    EXPECT_EQ(impl().atlas.pages(), 0u) << "a page goes with its last picture";
+    EXPECT_EQ(probe().pages(), 0u) << "a page goes with its last picture";
 }
 
 TEST_F(AtlasPainter, CopiesSentAsGeometryShowWhatCopiesOneByOneShow) {
@@ -412,9 +412,9 @@ TEST_F(AtlasPainter, CopiesSentAsGeometryShowWhatCopiesOneByOneShow) {
     items.push_back(text);
     const engine::DrawList list = frame(items, 1);
     ASSERT_TRUE(canvas_->painter().draw(list));
-    ASSERT_EQ(impl().atlas.pages(), 3u) << "the squares together, the text, the band";
+    ASSERT_EQ(probe().pages(), 3u) << "the squares together, the text, the band";
     const std::vector<std::uint32_t> one_by_one = pixels();
-    impl().software = false;  // as on a window's renderer
+    probe().batch_as_on_a_window();  // as on a window's renderer
     ASSERT_TRUE(canvas_->painter().draw(list));
     const std::vector<std::uint32_t> batched = pixels();
     int differ = 0;

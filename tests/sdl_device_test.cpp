@@ -13,12 +13,13 @@
 #include <thread>
 
 #include "device/sdl/mixer_audio.h"
-#include "device/sdl/painter_impl.h"
+#include "device/sdl/painter_probe.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/picture_raster.h"
 #include "device/sdl/view_geometry.h"
 #include "device/sdl/window_device.h"
-#include "engine/settings_store.h"
+#include "engine/services/log_store.h"
+#include "engine/services/settings_store.h"
 #include "test_folder.h"
 #include "world_fixture.h"
 
@@ -322,9 +323,8 @@ TEST_F(PainterScenes, PicturesAskedForAheadGiveTheSameFirstFrameWhateverSizeWasG
 
 TEST_F(PainterScenes, APictureShownAtItsOwnSizeIsRasterisedAtTheOutputsScaleAndAnyOtherAtItsRung) {
     const int ring = picture("ring", R"(<rect width="100" height="100" fill="#00FF00"/><circle cx="50" cy="50" r="31" fill="#0000FF"/>)");
-    Painter::Impl& m = canvas_->painter().impl();
     std::vector<int> made;
-    m.on_made = [&made](const Painter::Impl::Picture& p, SDL_Surface*) { made.push_back(p.width); };
+    PainterProbe(canvas_->painter()).on_made([&made](const PagePicture& p, SDL_Surface*) { made.push_back(p.width); });
     struct Case {
         const char* name;
         float width;  // reference pixels; the output shows 0.2 of them
@@ -509,6 +509,64 @@ TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     audio.stop(3);
     audio.set_volume(0.5f);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// What the device cannot use is an error in the developer log, where tests and the monkey read
+// it: once, naming the file, also when it was told before the log was handed over.
+TEST(DeviceLog, APictureOrASoundThatCannotBeUsedIsOneErrorNamingItsFile) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    test::TestFolder dir{"device_log"};
+    std::ofstream(dir.path() / "torn.svg") << "<svg but no more";
+    std::ofstream(dir.path() / "torn.png") << "\x89PNG but no more";
+    std::ofstream(dir.path() / "torn.wav") << "RIFF and no more";
+    const engine::FolderAssets assets{dir.path()};
+    struct Case {
+        const char* file;
+        bool sound;
+        bool log_first;  // else the log comes after the file was tried
+        const char* says;
+    } cases[] = {
+        {"torn.svg", false, true, "cannot draw picture "},  {"gone.svg", false, false, "cannot draw picture "},
+        {"torn.png", false, false, "cannot draw picture "}, {"gone.png", false, true, "cannot draw picture "},
+        {"torn.wav", true, true, "cannot play "},           {"gone.wav", true, false, "cannot play "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        engine::LogStore log;
+        engine::SpriteCatalogue sprites;
+        sprites.add({"broken", c.file, 100, 100});
+        PictureCanvas canvas(64, 36, sprites, assets, "font/none.ttf");
+        ASSERT_TRUE(canvas.ready());
+        MixerAudio audio(assets);
+        ASSERT_TRUE(audio.heard());
+        if (c.log_first) {
+            canvas.painter().log_to(log);
+            audio.log_to(log);
+        }
+        for (int twice = 0; twice < 2; ++twice) {
+            if (c.sound) {
+                EXPECT_EQ(audio.play(c.file, false), -1);
+            } else {
+                DrawList list;
+                DrawItem d;
+                d.sprite = 0;
+                d.x = 960;
+                d.y = 540;
+                d.width = d.height = 400;
+                d.tint = {1, 1, 1, 1};
+                list.items.push_back(d);
+                canvas.draw(list);
+            }
+        }
+        if (!c.log_first) {
+            canvas.painter().log_to(log);
+            audio.log_to(log);
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        const engine::LogLine& line = log.lines().front();
+        EXPECT_EQ(line.level, engine::LogLevel::error);
+        EXPECT_EQ(line.text.rfind(std::string(c.says) + assets.where(c.file) + ": ", 0), 0u) << line.text;
+    }
 }
 
 // A phone's habit on every device: minimised, hidden or sent to the background, the window says

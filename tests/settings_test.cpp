@@ -14,8 +14,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/log_store.h"
-#include "engine/settings_store.h"
+#include "engine/services/log_store.h"
+#include "engine/services/settings_store.h"
 #include "test_folder.h"
 
 namespace fc::engine {

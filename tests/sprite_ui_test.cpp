@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/audio_system.h"
-#include "engine/draw_collector.h"
-#include "engine/presentation_dump.h"
+#include "engine/device_api/draw_collector.h"
+#include "engine/diagnostics/presentation_dump.h"
+#include "engine/systems/audio_system.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 #include "world_fixture.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/tween_system.h"
+#include "engine/systems/tween_system.h"
 #include "platform/scenes.h"
 #include "platform/tween.h"
 #include "platform/ui.h"

@@ -6,13 +6,13 @@
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
-#include "engine/frame_systems.h"
-#include "engine/registry.h"
-#include "engine/scene_file.h"
-#include "engine/services.h"
-#include "engine/settings_store.h"
-#include "engine/sprite_catalogue.h"
-#include "engine/world.h"
+#include "engine/scene_data/scene_file.h"
+#include "engine/scene_data/sprite_catalogue.h"
+#include "engine/services/services.h"
+#include "engine/services/settings_store.h"
+#include "engine/tree/frame_systems.h"
+#include "engine/tree/registry.h"
+#include "engine/tree/world.h"
 
 namespace fc::test {
 

@@ -8,10 +8,10 @@
 
 #include "app/game_components.h"
 #include "core/game_manager.h"
-#include "engine/draw_collector.h"
-#include "engine/json_text.h"
-#include "engine/presentation_dump.h"
-#include "engine/whole_file.h"
+#include "engine/device_api/draw_collector.h"
+#include "engine/diagnostics/presentation_dump.h"
+#include "engine/scene_data/json_text.h"
+#include "engine/scene_data/whole_file.h"
 #include "links/build_settings.h"
 
 namespace fc {

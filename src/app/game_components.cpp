@@ -2,8 +2,8 @@
 
 #include "core/glass_controller.h"
 #include "core/scene_switch.h"
-#include "engine/engine_components.h"
-#include "engine/registry.h"
+#include "engine/tree/engine_components.h"
+#include "engine/tree/registry.h"
 #include "links/ads_ids.h"
 #include "steps/cap_selection.h"
 #include "steps/choice_mark.h"

@@ -9,7 +9,7 @@
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/window_device.h"
-#include "engine/frame_times.h"
+#include "engine/diagnostics/frame_times.h"
 
 namespace fc {
 

@@ -13,7 +13,7 @@
 #include "device/sdl/picture_canvas.h"
 #include "device/sdl/raster_workers.h"
 #include "device/sdl/window_device.h"
-#include "engine/whole_file.h"
+#include "engine/scene_data/whole_file.h"
 
 namespace {
 
@@ -23,7 +23,10 @@ using fc::device::WindowDevice;
 // Screenshots and photos are drawn on a 1920 x 1080 picture by the window's own painter, in both modes.
 void give_screenshots(fc::Game& game, std::unique_ptr<fc::device::PictureCanvas>& canvas) {
     auto draw = [&game, &canvas](const fc::engine::DrawList& list, std::string& png, std::string& error) {
-        if (!canvas) canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), game.assets(), fc::kFontFile);
+        if (!canvas) {
+            canvas = std::make_unique<fc::device::PictureCanvas>(1920, 1080, game.sprites(), game.assets(), fc::kFontFile);
+            if (canvas->ready()) canvas->painter().log_to(game.world().services().log());
+        }
         if (!canvas->ready()) {
             error = "cannot make a picture to draw on";
             return false;
@@ -88,6 +91,7 @@ int run_window(const fc::Options& options) {
             run->sound = std::make_unique<fc::device::MixerAudio>(*run->assets);
             run->game = std::make_unique<fc::Game>(options, *run->assets, window);
             fc::Game& game = *run->game;
+            run->sound->log_to(game.world().services().log());
             game.time_frames(&run->times);
             game.set_audio_output(run->sound.get());
             give_screenshots(game, run->canvas);
@@ -99,6 +103,7 @@ int run_window(const fc::Options& options) {
             }
             if ((code = game.prepare())) return;
             painter = WindowDevice::make_painter(game.sprites(), *run->assets, fc::kFontFile);
+            painter->log_to(game.world().services().log());
             painter->ask_ahead(game.draw_list(), output);
             game.learn_pictures();  // so that no scene change has to
         } catch (...) {

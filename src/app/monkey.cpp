@@ -4,10 +4,10 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/input_system.h"
-#include "engine/parental_gate.h"
-#include "engine/scene_file.h"
-#include "engine/world.h"
+#include "engine/grown_ups_gate/parental_gate.h"
+#include "engine/scene_data/scene_file.h"
+#include "engine/systems/input_system.h"
+#include "engine/tree/world.h"
 #include "platform/physics.h"
 
 namespace fc {

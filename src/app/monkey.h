@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/script_runner.h"
+#include "engine/diagnostics/script_runner.h"
 
 namespace fc {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/input_system.h"
+#include "engine/systems/input_system.h"
 
 namespace fc {
 

@@ -19,7 +19,7 @@
 namespace fc {
 
 // How scene files set one kind of field: checked, read and copied by the scene layer, which
-// holds one row per field type (src/engine/field_kinds.cpp).
+// holds one row per field type (src/engine/tree/field_kinds.cpp).
 struct FieldKind;
 template <class V>
 const FieldKind& field_kind();       // NOTE: a type without a row fails to link

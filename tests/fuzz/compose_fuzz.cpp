@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "engine/scene_compose.h"
-#include "engine/scene_file.h"
+#include "engine/scene_data/scene_compose.h"
+#include "engine/scene_data/scene_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace lim = fc::engine::compose_limits;

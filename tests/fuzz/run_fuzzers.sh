@@ -15,15 +15,18 @@ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUI
   { cat "$BUILD.configure.log"; exit 1; }
 # NOTE: two jobs, since this runs beside the other tests on machines with few cores.
 cmake --build "$BUILD" -j 2 --target scene_file_fuzz compose_fuzz settings_fuzz script_fuzz
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
+# The address sanitizer's allocator keeps what it freed: with its default 256 MB held back and
+# nothing handed back to the system, composition's process grew past 1 GB in 20 s with 27 MB
+# alive (seen in CI). Held back less and handed back often, it stays near 550 MB.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:quarantine_size_mb=32:allocator_release_to_os_interval_ms=500"
 failed=0
 # Each target with the memory (MB) and the time for one input (s) it may use. Composition alone
-# is held to half the memory of the others: its worst refused file takes about 110 MB without the
-# sanitizers, and the address sanitizer adds its margins and 256 MB of freed memory held back, so
-# a file that grows without end (1 GB in 2 s before composition had its limits) is a finding.
+# is held to less memory than the others: its worst refused file takes about 110 MB without the
+# sanitizers, and the address sanitizer adds its margins and what it holds back, so a file that
+# grows without end (1 GB in 2 s before composition had its limits) is a finding.
 # Composition's longest refusals take 3 s under the sanitizers, so the two targets that compose
 # have more time (a stall took 70 s or more).
-for entry in scene_file:2048:30 compose:1024:30 settings:2048:10 script:2048:10; do
+for entry in scene_file:2048:30 compose:1536:30 settings:2048:10 script:2048:10; do
   IFS=: read -r target rss_mb timeout <<< "$entry"
   work=$BUILD/work/$target
   mkdir -p "$work/corpus"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/game_components.h"
-#include "engine/registry.h"
-#include "engine/scene_file.h"
-#include "engine/sprite_catalogue.h"
+#include "engine/scene_data/scene_file.h"
+#include "engine/scene_data/sprite_catalogue.h"
+#include "engine/tree/registry.h"
 
 namespace {
 

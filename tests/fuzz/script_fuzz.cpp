@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/script_runner.h"
+#include "engine/diagnostics/script_runner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/log_store.h"
-#include "engine/settings_store.h"
+#include "engine/services/log_store.h"
+#include "engine/services/settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fs = std::filesystem;

@@ -1,16 +1,21 @@
 # Compiles one small file with the include roots of a layer and checks that it builds, or that
 # it fails because the header it reaches for is out of that layer's sight.
-#   cmake -DCXX=... -DINCLUDES="a|b" -DFILE=x.cpp -DEXPECT=builds|fails [-DMISSING=engine/world.h] -P check_layers.cmake
-# With -DSCAN="dir|dir" it instead checks that no file there climbs out of its root ("../") or
-# reaches for SDL by a path of its own (<SDL2/SDL.h>), which no include root can keep out.
+#   cmake -DCXX=... -DINCLUDES="a|b" -DFILE=x.cpp -DEXPECT=builds|fails [-DMISSING=engine/tree/world.h] -P check_layers.cmake
+# With -DSCAN="dir|dir" it instead checks that no #include there holds ".." (a quoted include
+# is looked for beside its file first, so "../x.h" reaches past every root) or reaches for SDL by
+# a path of its own (<SDL2/SDL.h>), which no include root can keep out; with -DONLY_DOT_DOT=ON
+# (the build's own check, over all of src/) only the first.
 if(DEFINED SCAN)
   string(REPLACE "|" ";" scan_dirs "${SCAN}")
   foreach(d ${scan_dirs})
     file(GLOB_RECURSE sources ${d}/*.cpp ${d}/*.h)
     foreach(f ${sources})
-      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][.][.]/")
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*[.][.]")
       if(lines)
         message(FATAL_ERROR "${f} climbs out of its layer: ${lines}")
+      endif()
+      if(ONLY_DOT_DOT)
+        continue()
       endif()
       file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](SDL|SDL2/)")
       if(lines)

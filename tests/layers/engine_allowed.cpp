@@ -1,3 +1,3 @@
 // What the engine may include: itself and the platform headers.
-#include "engine/world.h"
+#include "engine/tree/world.h"
 #include "platform/scenes.h"

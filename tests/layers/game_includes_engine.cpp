@@ -1,2 +1,2 @@
 // A game component reaching past the platform headers into the engine: must not build.
-#include "engine/world.h"
+#include "engine/tree/world.h"

@@ -2,7 +2,7 @@
 // The headless device: no window and no sound card, a 1920 x 1080 screen, no clock (every
 // frame lasts as long as planned), and every address it is asked to open only recorded (the
 // services keep the list).
-#include "engine/device.h"
+#include "engine/device_api/device.h"
 
 namespace fc::device {
 

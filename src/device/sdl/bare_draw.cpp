@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "device/sdl/painter_impl.h"
+#include "device/sdl/painter_probe.h"
 
 namespace fc::device {
 
@@ -18,12 +18,12 @@ struct BareFrame::Copies {
 };
 
 BareFrame::BareFrame(Painter& painter, const engine::DrawList& list) : copies_(std::make_unique<Copies>()), painter_(painter) {
-    Painter::Impl& m = painter.impl();
-    const Letterbox box = m.letterbox();
+    PainterProbe m(painter);
+    const Letterbox box = painter.letterbox();
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
     for (const engine::DrawItem& item : list.items) {
         if (item.kind != engine::DrawItem::Kind::sprite) continue;
-        const Painter::Impl::Picture* p = m.picture(item, box.scale);
+        const PagePicture* p = m.picture(item, box.scale);
         if (!p) continue;
         const Vec2 c = box.to_output({item.x, item.y});
         const float w = std::abs(item.width) * box.scale, h = std::abs(item.height) * box.scale;
@@ -40,7 +40,7 @@ BareFrame::BareFrame(Painter& painter, const engine::DrawList& list) : copies_(s
 BareFrame::~BareFrame() = default;
 
 void BareFrame::draw() {
-    SDL_Renderer* r = painter_.impl().renderer;
+    SDL_Renderer* r = PainterProbe(painter_).renderer();
     SDL_SetRenderDrawColor(r, 250, 242, 230, 255);
     SDL_RenderClear(r);
     for (const auto& c : copies_->list) {

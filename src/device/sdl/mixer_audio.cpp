@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "device/sdl/device_log.h"
 
 namespace fc::device {
 
@@ -19,6 +20,7 @@ constexpr int kFirstChannels = 32, kMostChannels = 128;
 struct MixerAudio::Impl {
     explicit Impl(const engine::AssetReader& a) : assets(a) {}
     const engine::AssetReader& assets;
+    DeviceLog log;
     bool open = false;
     int volume = MIX_MAX_VOLUME;
     int next_voice = 1;
@@ -31,8 +33,7 @@ struct MixerAudio::Impl {
             // Mixer copies the decoded samples, so the bytes need not outlive the chunk.
             const auto bytes = assets.read(path);
             if (bytes) at->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-            if (!at->second)
-                std::cerr << "frostcup: cannot play " << assets.where(path) << ": " << (bytes ? Mix_GetError() : "cannot be read") << "\n";
+            if (!at->second) log.error("cannot play " + assets.where(path) + ": " + (bytes ? Mix_GetError() : "cannot be read"));
         }
         return at->second;
     }
@@ -50,14 +51,14 @@ struct MixerAudio::Impl {
 
 MixerAudio::MixerAudio(const engine::AssetReader& assets) : impl_(std::make_unique<Impl>(assets)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "frostcup: no sound (" << SDL_GetError() << "); playing silently\n";
+        impl_->log.info(std::string("no sound (") + SDL_GetError() + "); playing silently");
         return;
     }
     // The game's clips are 44.1 kHz mono, so nothing needs converting and each clip is kept at
     // its file's size (the music converted to stereo would take four times that); SDL spreads
     // the one channel over the speakers.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
-        std::cerr << "frostcup: no sound device (" << Mix_GetError() << "); playing silently\n";
+        impl_->log.info(std::string("no sound device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -114,6 +115,8 @@ void MixerAudio::hold(bool held) {
     else
         Mix_Resume(-1);
 }
+
+void MixerAudio::log_to(engine::LogStore& log) { impl_->log.log_to(log); }
 
 int MixerAudio::playing_count() const { return impl_->open ? Mix_Playing(-1) : 0; }
 

@@ -2,15 +2,19 @@
 // Sound through SDL2_mixer. A sound device that cannot be opened leaves the game silent.
 #include <memory>
 
-#include "engine/asset_reader.h"
-#include "engine/audio_output.h"
+#include "engine/device_api/audio_output.h"
+#include "engine/scene_data/asset_reader.h"
+
+namespace fc::engine {
+class LogStore;
+}
 
 namespace fc::device {
 
 class MixerAudio : public engine::AudioOutput {
 public:
-    // Opens the sound device; a failure is one line on stderr, then silence. Clips are read
-    // from `assets`, which must outlive it.
+    // Opens the sound device; a failure is one line in the developer log (see log_to), then
+    // silence. Clips are read from `assets`, which must outlive it.
     explicit MixerAudio(const engine::AssetReader& assets);
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -22,6 +26,9 @@ public:
     void set_volume(float volume) override;
     int playing_count() const;  // voices still sounding
     void hold(bool held);       // true: every voice stops where it is; false: they go on from there
+    // Where the sound device missing and a clip that cannot be read are told of, and what was
+    // told before (on stderr until then).
+    void log_to(engine::LogStore& log);
 
 private:
     struct Impl;

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "device/sdl/view_geometry.h"
-#include "engine/asset_reader.h"
-#include "engine/draw_list.h"
-#include "engine/sprite_catalogue.h"
+#include "engine/device_api/draw_list.h"
+#include "engine/scene_data/asset_reader.h"
+#include "engine/scene_data/sprite_catalogue.h"
 
 struct SDL_Renderer;
+
+namespace fc::engine {
+class LogStore;
+}
 
 namespace fc::device {
 
@@ -50,10 +54,12 @@ public:
     // them here, one at a time while the time lasts.
     void use_spare_time(std::chrono::steady_clock::time_point until);
 
-    struct Impl;
-    Impl& impl() { return *impl_; }  // for the bare reference loop of the benchmarks
+    // Where a picture or the font that cannot be read is told of, and what was told before.
+    void log_to(engine::LogStore& log);
 
 private:
+    friend class PainterProbe;  // the benchmarks' and tests' look inside
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

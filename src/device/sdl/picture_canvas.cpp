@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/whole_file.h"
+#include "engine/scene_data/whole_file.h"
 
 namespace fc::device {
 

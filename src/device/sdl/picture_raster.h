@@ -1,8 +1,8 @@
 #pragma once
 // Pictures turned into pixels: SVG drawn at one of a ladder of sizes, PNG as it is. Touches no
 // renderer, so it may run on any thread.
-#include "engine/asset_reader.h"
-#include "engine/sprite_catalogue.h"
+#include "engine/scene_data/asset_reader.h"
+#include "engine/scene_data/sprite_catalogue.h"
 
 struct SDL_Surface;
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sprite_catalogue.h"
+#include "engine/scene_data/sprite_catalogue.h"
 
 struct SDL_Surface;
 

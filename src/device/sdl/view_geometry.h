@@ -1,7 +1,7 @@
 #pragma once
 // Where the 1920 x 1080 reference screen lands in a window of any size, and where a part of a
 // picture lands when only a fill of it shows. Plain arithmetic, shared by drawing and input.
-#include "engine/draw_list.h"
+#include "engine/device_api/draw_list.h"
 #include "platform/types.h"
 
 namespace fc::device {

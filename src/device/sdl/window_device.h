@@ -9,9 +9,9 @@
 #include <string>
 
 #include "device/sdl/painter.h"
-#include "engine/frame_times.h"
-#include "engine/input_system.h"
-#include "engine/world.h"
+#include "engine/diagnostics/frame_times.h"
+#include "engine/systems/input_system.h"
+#include "engine/tree/world.h"
 
 struct SDL_Window;
 union SDL_Event;
