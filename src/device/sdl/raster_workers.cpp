@@ -10,7 +10,11 @@
 namespace fc::device {
 
 RasterWorkers::RasterWorkers(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this] {
+            yield_to_the_frame();
+            work();
+        });
 }
 
 RasterWorkers::~RasterWorkers() {

@@ -68,5 +68,7 @@ private:
 // Threads for a device: two at most, leaving a core to the frame loop; none where the build has
 // no threads (raster_threads.cpp, or the page's twin of it).
 int raster_threads();
+// Called by each worker as it starts: the frame loop and the renderer's own threads come first.
+void yield_to_the_frame();
 
 }  // namespace fc::device
