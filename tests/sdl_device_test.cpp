@@ -564,3 +564,9 @@ TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
 
 }  // namespace
 }  // namespace fc::device
+
+// Under the address sanitizer: Debian's SDL_image keeps a few bytes of an SVG cut short, which
+// the test above hands it on purpose. Only the full stack of an allocation shows whose they are,
+// so this test unwinds slowly (it draws without GL, whose compiler deadlocks under that).
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:IMG_LoadSizedSVG_RW\n"; }
