@@ -28,4 +28,6 @@ int host_run(std::unique_ptr<WindowRun> run) {
     return 0;
 }
 
+bool host_starts_beside_window() { return false; }
+
 }  // namespace fc
