@@ -36,13 +36,15 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
 add_link_options(-fexceptions)
 
 # The page makes its pictures ahead on worker threads, as the window does, so no frame waits for
-# an SVG. Everything is built for shared memory (tools/web/libs.sh builds the libraries so), and
-# the workers are started with the page, before the first scene asks for its pictures: one made
-# later would start only once the page's thread is free again.
+# an SVG, and decodes its sounds on one more (src/app/host_page.cpp). Everything is built for
+# shared memory (tools/web/libs.sh builds the libraries so), and the workers are started with the
+# page, before the first scene asks for its pictures: one made later would start only once the
+# page's thread is free again.
 set(FROSTCUP_WEB_RASTER_THREADS 2)
+math(EXPR web_threads "${FROSTCUP_WEB_RASTER_THREADS} + 1")
 add_compile_options(-pthread)
 add_compile_definitions(FROSTCUP_WEB_RASTER_THREADS=${FROSTCUP_WEB_RASTER_THREADS})
-add_link_options(-pthread -sPTHREAD_POOL_SIZE=${FROSTCUP_WEB_RASTER_THREADS} -Wno-pthreads-mem-growth)
+add_link_options(-pthread -sPTHREAD_POOL_SIZE=${web_threads} -Wno-pthreads-mem-growth)
 
 # The page's files: the game's wasm, its threads' script (frostcup.worker.js), its data (the
 # assets with their generated list), and the page, offline worker, manifest and icons from

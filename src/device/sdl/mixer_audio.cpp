@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace fc::device {
@@ -24,17 +28,45 @@ struct MixerAudio::Impl {
     int next_voice = 1;
     std::vector<int> voice_on_channel;                  // which voice a channel last started; -1 none
     std::unordered_map<std::string, Mix_Chunk*> clips;  // nullptr: unreadable, told once
+    // Decoding ahead: the clips still to come from the thread beside, under the lock with `clips`.
+    std::mutex mutex;
+    std::condition_variable decoded;
+    std::unordered_set<std::string> coming;
+    bool stop = false;
+    std::thread ahead;
+
+    Mix_Chunk* decode(const std::string& path) const {
+        // Mixer copies the decoded samples, so the bytes need not outlive the chunk.
+        const auto bytes = assets.read(path);
+        Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+        if (!chunk)
+            std::cerr << "frostcup: cannot play " << assets.where(path) << ": " << (bytes ? Mix_GetError() : "cannot be read") << "\n";
+        return chunk;
+    }
 
     Mix_Chunk* clip(const std::string& path) {
+        std::unique_lock lock(mutex);
+        decoded.wait(lock, [&] { return !coming.contains(path); });
         auto [at, fresh] = clips.try_emplace(path, nullptr);
-        if (fresh) {
-            // Mixer copies the decoded samples, so the bytes need not outlive the chunk.
-            const auto bytes = assets.read(path);
-            if (bytes) at->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-            if (!at->second)
-                std::cerr << "frostcup: cannot play " << assets.where(path) << ": " << (bytes ? Mix_GetError() : "cannot be read") << "\n";
-        }
+        if (fresh) at->second = decode(path);
         return at->second;
+    }
+
+    void decode_coming(std::vector<std::string> paths) {
+        for (const std::string& path : paths) {
+            {
+                std::lock_guard lock(mutex);
+                if (stop) return;
+                if (!coming.contains(path)) continue;  // named twice, decoded already
+            }
+            Mix_Chunk* chunk = decode(path);
+            {
+                std::lock_guard lock(mutex);
+                clips.emplace(path, chunk);
+                coming.erase(path);
+            }
+            decoded.notify_all();
+        }
     }
 
     bool more_channels() {
@@ -68,6 +100,13 @@ MixerAudio::MixerAudio(const engine::AssetReader& assets) : impl_(std::make_uniq
 }
 
 MixerAudio::~MixerAudio() {
+    if (impl_->ahead.joinable()) {
+        {
+            std::lock_guard lock(impl_->mutex);
+            impl_->stop = true;
+        }
+        impl_->ahead.join();
+    }
     if (!impl_->open) return;
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : impl_->clips)
@@ -113,6 +152,16 @@ void MixerAudio::hold(bool held) {
         Mix_Pause(-1);
     else
         Mix_Resume(-1);
+}
+
+void MixerAudio::decode_ahead(std::vector<std::string> clips) {
+    if (!impl_->open || impl_->ahead.joinable()) return;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const std::string& c : clips)
+            if (!impl_->clips.contains(c)) impl_->coming.insert(c);
+    }
+    impl_->ahead = std::thread([impl = impl_.get(), clips = std::move(clips)]() mutable { impl->decode_coming(std::move(clips)); });
 }
 
 int MixerAudio::playing_count() const { return impl_->open ? Mix_Playing(-1) : 0; }

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer. A sound device that cannot be opened leaves the game silent.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/asset_reader.h"
 #include "engine/audio_output.h"
@@ -22,6 +24,9 @@ public:
     void set_volume(float volume) override;
     int playing_count() const;  // voices still sounding
     void hold(bool held);       // true: every voice stops where it is; false: they go on from there
+    // Decodes these clips on a thread of its own, so that the frame that first plays one (the
+    // page's music, resampled as it is decoded) need not; playing one not yet decoded waits for it.
+    void decode_ahead(std::vector<std::string> clips);
 
 private:
     struct Impl;
