@@ -25,7 +25,8 @@ public:
     int playing_count() const;  // voices still sounding
     void hold(bool held);       // true: every voice stops where it is; false: they go on from there
     // Decodes these clips on a thread of its own, so that the frame that first plays one (the
-    // page's music, resampled as it is decoded) need not; playing one not yet decoded waits for it.
+    // page's music, resampled as it is decoded) need not; playing one not yet decoded waits for
+    // it. Once: a second call is ignored.
     void decode_ahead(std::vector<std::string> clips);
 
 private:
