@@ -44,7 +44,9 @@ set(FROSTCUP_WEB_RASTER_THREADS 2)
 math(EXPR web_threads "${FROSTCUP_WEB_RASTER_THREADS} + 1")
 add_compile_options(-pthread)
 add_compile_definitions(FROSTCUP_WEB_RASTER_THREADS=${FROSTCUP_WEB_RASTER_THREADS})
-add_link_options(-pthread -sPTHREAD_POOL_SIZE=${web_threads} -Wno-pthreads-mem-growth)
+# A shared memory is reserved at its largest from the start, which a phone may refuse at 2 GB;
+# a whole drink keeps within the first 64 MB.
+add_link_options(-pthread -sPTHREAD_POOL_SIZE=${web_threads} -sMAXIMUM_MEMORY=512MB -Wno-pthreads-mem-growth)
 
 # The page's files: the game's wasm, its threads' script (frostcup.worker.js), its data (the
 # assets with their generated list), and the page, offline worker, manifest and icons from
