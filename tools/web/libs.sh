@@ -32,7 +32,7 @@ for p in "${packages[@]}"; do
   versions+="$v "
 done
 # The key: the sources' versions, the compiler and every build flag of this file.
-key=$( (echo "$versions"; emcc --version | head -1; echo "$flags"; grep -oE -- '-D[A-Za-z0-9_]+=[A-Za-z0-9_]+' "$0") | sha256sum | cut -c1-16)
+key=$( (echo "$versions"; emcc --version | sed -n 1p; echo "$flags"; grep -oE -- '-D[A-Za-z0-9_]+=[A-Za-z0-9_]+' "$0") | sha256sum | cut -c1-16)
 prefix="$cache/libs-$key"
 if [ -f "$prefix/.done" ]; then echo "$prefix"; exit 0; fi
 
