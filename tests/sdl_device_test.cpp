@@ -438,6 +438,22 @@ TEST_F(MixerVoices, ManyVoicesAtOnceAndUnreadableClipsArePlayedOrRefusedSafely) 
     EXPECT_GE(audio.play(click, false), 0);
 }
 
+// Clips asked ahead are decoded beside: one played while it is still on its way waits for it,
+// one never readable is refused as ever, and a device closed before they are all done closes.
+TEST_F(MixerVoices, ClipsDecodedAheadPlayAsOthersDoAndMayBeLeftUnfinished) {
+    {
+        MixerAudio audio(assets);
+        ASSERT_TRUE(audio.heard());
+        audio.decode_ahead({music, "no/such/clip.wav", click, music});
+        EXPECT_GE(audio.play(click, false), 0);
+        EXPECT_GE(audio.play(music, true), 0);
+        EXPECT_EQ(audio.play("no/such/clip.wav", false), -1);
+        EXPECT_EQ(audio.playing_count(), 2);
+    }
+    MixerAudio audio(assets);
+    audio.decode_ahead({music, click});
+}
+
 TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
