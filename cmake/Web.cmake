@@ -35,8 +35,22 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
                     "SHELL:-isystem ${WEB_COMPAT}" "SHELL:-include ${WEB_COMPAT}/web_compat.h")
 add_link_options(-fexceptions)
 
-# The page's files: the game's wasm, its data (the assets with their generated list), and the
-# page, worker, manifest and icons from src/device/sdl/web/page.
+# The page makes its pictures ahead on worker threads, as the window does, so no frame waits for
+# an SVG, and decodes its sounds on one more (src/app/host_page.cpp). Everything is built for
+# shared memory (tools/web/libs.sh builds the libraries so), and the workers are started with the
+# page, before the first scene asks for its pictures: one made later would start only once the
+# page's thread is free again.
+set(FROSTCUP_WEB_RASTER_THREADS 2)
+math(EXPR web_threads "${FROSTCUP_WEB_RASTER_THREADS} + 1")
+add_compile_options(-pthread)
+add_compile_definitions(FROSTCUP_WEB_RASTER_THREADS=${FROSTCUP_WEB_RASTER_THREADS})
+# A shared memory is reserved at its largest from the start, which a phone may refuse at 2 GB;
+# a whole drink keeps within the first 64 MB.
+add_link_options(-pthread -sPTHREAD_POOL_SIZE=${web_threads} -sMAXIMUM_MEMORY=512MB -Wno-pthreads-mem-growth)
+
+# The page's files: the game's wasm, its threads' script (frostcup.worker.js), its data (the
+# assets with their generated list), and the page, offline worker, manifest and icons from
+# src/device/sdl/web/page.
 function(frostcup_page target)
   set(page ${CMAKE_SOURCE_DIR}/src/device/sdl/web/page)
   set(index ${CMAKE_BINARY_DIR}/generated/assets.list)
@@ -71,7 +85,7 @@ function(frostcup_page target)
   set(funcs ${CMAKE_BINARY_DIR}/web-library-funcs.json)
   file(WRITE ${funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web,worker
     -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=callMain,FS,UTF8ToString,ccall
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}

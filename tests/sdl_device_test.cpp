@@ -500,6 +500,22 @@ TEST_F(MixerVoices, ManyVoicesAtOnceAndUnreadableClipsArePlayedOrRefusedSafely) 
     EXPECT_GE(audio.play(click, false), 0);
 }
 
+// Clips asked ahead are decoded beside: one played while it is still on its way waits for it,
+// one never readable is refused as ever, and a device closed before they are all done closes.
+TEST_F(MixerVoices, ClipsDecodedAheadPlayAsOthersDoAndMayBeLeftUnfinished) {
+    {
+        MixerAudio audio(assets);
+        ASSERT_TRUE(audio.heard());
+        audio.decode_ahead({music, "no/such/clip.wav", click, music});
+        EXPECT_GE(audio.play(click, false), 0);
+        EXPECT_GE(audio.play(music, true), 0);
+        EXPECT_EQ(audio.play("no/such/clip.wav", false), -1);
+        EXPECT_EQ(audio.playing_count(), 2);
+    }
+    MixerAudio audio(assets);
+    audio.decode_ahead({music, click});
+}
+
 TEST(MixerSilence, NoSoundDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     const engine::FolderAssets assets{FROSTCUP_ASSETS_DIR};
@@ -626,3 +642,9 @@ TEST(PreferencesFolder, SdlAndTheSettingsStoreNameTheSameFile) {
 
 }  // namespace
 }  // namespace fc::device
+
+// Under the address sanitizer: Debian's SDL_image keeps a few bytes of an SVG cut short, which
+// the test above hands it on purpose. Only the full stack of an allocation shows whose they are,
+// so this test unwinds slowly (it draws without GL, whose compiler deadlocks under that).
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:IMG_LoadSizedSVG_RW\n"; }

@@ -42,10 +42,10 @@ if [ ! -f "$out/icon-512.png" ] || [ assets/art/logo.svg -nt "$out/icon-512.png"
   bash tools/web/icons.sh assets/art/logo.svg "$out"
 fi
 # The offline worker keeps the files of this build under a name of its own.
-build=$(cat "$out"/frostcup.wasm "$out"/frostcup.data "$out"/frostcup.js "$out"/*.html "$out"/page.js "$out"/manifest.webmanifest |
+build=$(cat "$out"/frostcup.wasm "$out"/frostcup.data "$out"/frostcup.js "$out"/frostcup.worker.js "$out"/*.html "$out"/page.js "$out"/manifest.webmanifest |
         sha256sum | cut -c1-12)
 sed "s/@BUILD@/$build/" src/device/sdl/web/page/sw.js > "$out/sw.js"
 
 size() { gzip -9c "$1" | wc -c; }
-echo "web: $out/index.html (wasm $(size "$out/frostcup.wasm") + data $(size "$out/frostcup.data") + js $(size "$out/frostcup.js") bytes gzipped)"
+echo "web: $out/index.html (wasm $(size "$out/frostcup.wasm") + data $(size "$out/frostcup.data") + js $(size "$out/frostcup.js") + $(size "$out/frostcup.worker.js") bytes gzipped)"
 if [ "$serve" -eq 1 ]; then exec python3 tools/web/serve.py "$out" "$port"; fi

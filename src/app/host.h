@@ -35,4 +35,9 @@ struct WindowRun {
 // offers each photo taken as a download).
 int host_run(std::unique_ptr<WindowRun> run);
 
+// Whether the start may make the sound, the game and its first pictures on a thread beside the
+// one making the window: the desktop's may where it has threads; a page's sound opens on the
+// page's own thread only (the browser's audio is the page's, not its workers').
+bool host_starts_beside_window();
+
 }  // namespace fc

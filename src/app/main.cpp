@@ -11,7 +11,6 @@
 #include "device/sdl/memory_habits.h"
 #include "device/sdl/mixer_audio.h"
 #include "device/sdl/picture_canvas.h"
-#include "device/sdl/raster_workers.h"
 #include "device/sdl/window_device.h"
 #include "engine/scene_data/whole_file.h"
 
@@ -111,11 +110,11 @@ int run_window(const fc::Options& options) {
         }
     };
     bool shown = false;
-    if (fc::device::raster_threads() > 0) {
+    if (fc::host_starts_beside_window()) {
         std::thread beside(rest);
         shown = window.make_window(error);
         beside.join();
-    } else {  // a build without threads (a page): the window first, then the rest
+    } else {  // no threads, or a page: the window first, then the rest
         shown = window.make_window(error);
         if (shown) rest();
     }

@@ -23,11 +23,15 @@ if [ ! -f "$modules/puppeteer-core/package.json" ]; then
 fi
 
 rm -rf "$artefacts"/*
+# Served twice: as tools/web/serve.py serves it, and as a static host that sends no headers.
 port_file=$(mktemp)
+plain_file=$(mktemp)
 python3 "$root/tools/web/serve.py" "$root/build-web" 0 > "$port_file" &
 server=$!
-trap 'kill $server 2> /dev/null; rm -f "$port_file"' EXIT
-for _ in $(seq 50); do [ -s "$port_file" ] && break; sleep 0.1; done
+python3 "$root/tools/web/serve.py" "$root/build-web" 0 --plain > "$plain_file" &
+plain=$!
+trap 'kill $server $plain 2> /dev/null; rm -f "$port_file" "$plain_file"' EXIT
+for _ in $(seq 50); do [ -s "$port_file" ] && [ -s "$plain_file" ] && break; sleep 0.1; done
 address=$(head -1 "$port_file")
-echo "serving $root/build-web at $address"
-NODE_PATH="$modules" node "$here/browser_test.js" "$address" "$artefacts"
+echo "serving $root/build-web at $address, and without headers at $(head -1 "$plain_file")"
+NODE_PATH="$modules" node "$here/browser_test.js" "$address" "$artefacts" "$(head -1 "$plain_file")"

@@ -2,14 +2,15 @@
 // back to the menu, the game's state checked at every step through its state dump, a
 // screenshot of every scene, settings (sound off among them) kept across a reload, the grown-ups' gate before an
 // address, the photo as a download, the back button, a hidden page, a second load with the
-// network off, and no error in the console.
-// node browser_test.js URL ARTEFACTS_FOLDER   (puppeteer-core on NODE_PATH)
+// network off, a host that sends no isolation headers, and no error in the console.
+// node browser_test.js URL ARTEFACTS_FOLDER PLAIN_URL   (puppeteer-core on NODE_PATH; PLAIN_URL
+// serves the same files without the COOP and COEP headers)
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-const [url, artefacts] = process.argv.slice(2);
+const [url, artefacts, plainUrl] = process.argv.slice(2);
 const downloads = path.join(artefacts, "downloads");
 const {driver, launch, sleep} = require("./drive");
 
@@ -46,6 +47,7 @@ async function main() {
     d.step = "the play picture";
     await open();
     await picture("play_picture");
+    check(await page.evaluate(() => window.crossOriginIsolated), "the page is not cross-origin isolated: its threads cannot share its memory");
     check(await page.evaluate(() => !window.frostcup.started), "the game started before the first touch");
     check(await page.evaluate(() => FS.analyzePath("/assets/assets.list").exists), "the data holds the list of the assets");
     await startGame();
@@ -249,6 +251,20 @@ async function main() {
     await inScene("Scene1", 10);
     await sleep(2500);
     await picture("letterboxed_scene1");
+
+    // A static host that sends no COOP and COEP headers: the first visit loads again once the
+    // offline worker, which adds them, is there, and the game plays.
+    d.step = "a host without isolation headers";
+    const plainCtx = {url: plainUrl, page: await browser.newPage()};
+    plainCtx.page.on("pageerror", (e) => problems.push(`page error (${d.step}): ${e.message}`));
+    const plain = driver(plainCtx);
+    plain.step = d.step;
+    await plain.open();
+    const [isolated, how] = await plainCtx.page.evaluate(() => [window.crossOriginIsolated, performance.getEntriesByType("navigation")[0].type]);
+    check(isolated && how === "reload", `isolated ${isolated} after a ${how}`);
+    await plain.startGame();
+    await plain.inScene("Main_Menu", 25);
+    await plainCtx.page.close();
   } finally {
     await browser.close();
   }

@@ -7,6 +7,9 @@
 set -euo pipefail
 cache=${FROSTCUP_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/frostcup-web}
 jobs=${FROSTCUP_WEB_JOBS:-$(nproc)}
+# The page makes its pictures on worker threads, which share its memory: every library is built
+# for that, or the game could not link with threads.
+flags="-pthread"
 packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype)
 mkdir -p "$cache/apt/lists/partial" "$cache/apt/archives/partial" "$cache/apt/parts" "$cache/apt/prefs"
 cat > "$cache/apt/sources.list" <<LIST
@@ -29,7 +32,7 @@ for p in "${packages[@]}"; do
   versions+="$v "
 done
 # The key: the sources' versions, the compiler and every build flag of this file.
-key=$( (echo "$versions"; emcc --version | head -1; grep -oE -- '-D[A-Za-z0-9_]+=[A-Za-z0-9_]+' "$0") | sha256sum | cut -c1-16)
+key=$( (echo "$versions"; emcc --version | sed -n 1p; echo "$flags"; grep -oE -- '-D[A-Za-z0-9_]+=[A-Za-z0-9_]+' "$0") | sha256sum | cut -c1-16)
 prefix="$cache/libs-$key"
 if [ -f "$prefix/.done" ]; then echo "$prefix"; exit 0; fi
 
@@ -45,7 +48,7 @@ build() {  # build NAME SOURCE_DIR cmake-options...
   local log="$work/$name.log"
   if ! { emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
            -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-           -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" &&
+           -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@" &&
          cmake --build "$work/build-$name" -j "$jobs" && cmake --install "$work/build-$name"; } > "$log" 2>&1; then
     echo "web libs: $name failed to build, see $log" >&2; tail -30 "$log" >&2; return 1
   fi
@@ -58,8 +61,9 @@ together() {  # waits for every build started since the last call; fails when an
   return $failed
 }
 
-build sdl2 "$(src_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF \
-  -DSDL2_DISABLE_SDL2MAIN=ON &
+# SDL on the web leaves threads off unless asked; the game's threads call into it.
+build sdl2 "$(src_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=ON -DSDL_PTHREADS=ON -DSDL_ATOMIC=ON \
+  -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON &
 build freetype "$(src_of freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
 together

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "device/sdl/device_log.h"
@@ -26,16 +30,57 @@ struct MixerAudio::Impl {
     int next_voice = 1;
     std::vector<int> voice_on_channel;                  // which voice a channel last started; -1 none
     std::unordered_map<std::string, Mix_Chunk*> clips;  // nullptr: unreadable, told once
+    // Decoding ahead: the clips still to come from the thread beside, under the lock with `clips`.
+    std::mutex mutex;
+    std::condition_variable decoded;
+    std::unordered_set<std::string> coming;
+    bool stop = false;
+    std::thread ahead;
+
+    // What the thread beside could not decode, told by the frame's own thread: the log is not
+    // for two threads at once. Under the lock.
+    std::vector<std::string> untold;
+
+    // Sets `why` when the clip cannot be played.
+    Mix_Chunk* decode(const std::string& path, std::string& why) const {
+        // Mixer copies the decoded samples, so the bytes need not outlive the chunk.
+        const auto bytes = assets.read(path);
+        Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+        if (!chunk) why = "cannot play " + assets.where(path) + ": " + (bytes ? Mix_GetError() : "cannot be read");
+        return chunk;
+    }
 
     Mix_Chunk* clip(const std::string& path) {
+        std::unique_lock lock(mutex);
+        decoded.wait(lock, [&] { return !coming.contains(path); });
         auto [at, fresh] = clips.try_emplace(path, nullptr);
+        for (std::string& why : untold) log.error(std::move(why));
+        untold.clear();
         if (fresh) {
-            // Mixer copies the decoded samples, so the bytes need not outlive the chunk.
-            const auto bytes = assets.read(path);
-            if (bytes) at->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-            if (!at->second) log.error("cannot play " + assets.where(path) + ": " + (bytes ? Mix_GetError() : "cannot be read"));
+            std::string why;
+            at->second = decode(path, why);
+            if (!why.empty()) log.error(std::move(why));
         }
         return at->second;
+    }
+
+    void decode_coming(std::vector<std::string> paths) {
+        for (const std::string& path : paths) {
+            {
+                std::lock_guard lock(mutex);
+                if (stop) return;
+                if (!coming.contains(path)) continue;  // named twice, decoded already
+            }
+            std::string why;
+            Mix_Chunk* chunk = decode(path, why);
+            {
+                std::lock_guard lock(mutex);
+                clips.emplace(path, chunk);
+                coming.erase(path);
+                if (!why.empty()) untold.push_back(std::move(why));
+            }
+            decoded.notify_all();
+        }
     }
 
     bool more_channels() {
@@ -69,6 +114,13 @@ MixerAudio::MixerAudio(const engine::AssetReader& assets) : impl_(std::make_uniq
 }
 
 MixerAudio::~MixerAudio() {
+    if (impl_->ahead.joinable()) {
+        {
+            std::lock_guard lock(impl_->mutex);
+            impl_->stop = true;
+        }
+        impl_->ahead.join();
+    }
     if (!impl_->open) return;
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : impl_->clips)
@@ -117,6 +169,16 @@ void MixerAudio::hold(bool held) {
 }
 
 void MixerAudio::log_to(engine::LogStore& log) { impl_->log.log_to(log); }
+
+void MixerAudio::decode_ahead(std::vector<std::string> clips) {
+    if (!impl_->open || impl_->ahead.joinable()) return;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const std::string& c : clips)
+            if (!impl_->clips.contains(c)) impl_->coming.insert(c);
+    }
+    impl_->ahead = std::thread([impl = impl_.get(), clips = std::move(clips)]() mutable { impl->decode_coming(std::move(clips)); });
+}
 
 int MixerAudio::playing_count() const { return impl_->open ? Mix_Playing(-1) : 0; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer. A sound device that cannot be opened leaves the game silent.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/device_api/audio_output.h"
 #include "engine/scene_data/asset_reader.h"
@@ -29,6 +31,10 @@ public:
     // Where the sound device missing and a clip that cannot be read are told of, and what was
     // told before (on stderr until then).
     void log_to(engine::LogStore& log);
+    // Decodes these clips on a thread of its own, so that the frame that first plays one (the
+    // page's music, resampled as it is decoded) need not; playing one not yet decoded waits for
+    // it. Once: a second call is ignored.
+    void decode_ahead(std::vector<std::string> clips);
 
 private:
     struct Impl;

@@ -65,8 +65,8 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// Threads for a device: two at most, leaving a core to the frame loop; none where the build has
-// no threads (raster_threads.cpp, or the page's twin of it).
+// Threads for a device: two at most, leaving a core to the frame loop (raster_threads.cpp, or
+// the page's twin of it, never more than the workers the page starts with).
 int raster_threads();
 // Called by each worker as it starts: the frame loop and the renderer's own threads come first.
 void yield_to_the_frame();

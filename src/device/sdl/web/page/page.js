@@ -133,6 +133,25 @@ document.addEventListener("visibilitychange", () => {
 for (const kind of ["gesturestart", "dblclick", "contextmenu"]) document.addEventListener(kind, (e) => e.preventDefault());
 document.addEventListener("touchmove", (e) => { if (e.touches.length > 1) e.preventDefault(); }, {passive: false});
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch((e) => console.warn("frostcup: no offline copy", e)));
+// The game's threads share its memory, which the browser allows only a cross-origin isolated
+// page: the host may send the headers for it (tools/web/serve.py does), and the offline worker
+// adds them to every file it hands out, so where the host sends none the first visit loads again
+// once the worker is there. The game's script is loaded only into an isolated page: it cannot
+// start in any other.
+const ISOLATING = "frostcup-isolating";
+function loadGame() {
+  sessionStorage.removeItem(ISOLATING);
+  document.body.appendChild(Object.assign(document.createElement("script"), {src: "frostcup.js", async: true}));
+}
+const offline = "serviceWorker" in navigator && location.protocol !== "file:";
+if (window.crossOriginIsolated) {
+  loadGame();
+  if (offline) addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch((e) => console.warn("frostcup: no offline copy", e)));
+} else if (offline && !sessionStorage.getItem(ISOLATING)) {
+  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then(() => {
+    sessionStorage.setItem(ISOLATING, "1");
+    location.reload();
+  }).catch((e) => console.warn("frostcup: the page cannot be isolated, so the game cannot start", e));
+} else {
+  console.warn("frostcup: the page is not cross-origin isolated (no COOP and COEP headers, no offline worker), so the game cannot start");
 }
