@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "device/sdl/device_log.h"
+#include "device/sdl/raster_workers.h"
 
 namespace fc::device {
 
@@ -177,7 +178,11 @@ void MixerAudio::decode_ahead(std::vector<std::string> clips) {
         for (const std::string& c : clips)
             if (!impl_->clips.contains(c)) impl_->coming.insert(c);
     }
-    impl_->ahead = std::thread([impl = impl_.get(), clips = std::move(clips)]() mutable { impl->decode_coming(std::move(clips)); });
+    // Decoded from the start, beside the first frames: as the picture workers, it gives way to them.
+    impl_->ahead = std::thread([impl = impl_.get(), clips = std::move(clips)]() mutable {
+        yield_to_the_frame();
+        impl->decode_coming(std::move(clips));
+    });
 }
 
 int MixerAudio::playing_count() const { return impl_->open ? Mix_Playing(-1) : 0; }

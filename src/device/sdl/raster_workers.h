@@ -68,7 +68,8 @@ private:
 // Threads for a device: two at most, leaving a core to the frame loop (raster_threads.cpp, or
 // the page's twin of it, never more than the workers the page starts with).
 int raster_threads();
-// Called by each worker as it starts: the frame loop and the renderer's own threads come first.
+// Called by each thread that works beside the frames (the workers, the sound decoded ahead) as it
+// starts: the frame loop and the renderer's own threads come first.
 void yield_to_the_frame();
 
 }  // namespace fc::device
