@@ -34,9 +34,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # start_run NAME SECONDS: the menu in a window for that long, dumping to $WORK/NAME.json; sets WID.
 start_run() {
   "$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Main_Menu --quit-after "$2" \
-    --dump-on-exit "$WORK/$1.json" 2> "$WORK/$1.err" &
+    --dump-on-exit "$WORK/$1.json" --frame-times "$WORK/$1.csv" 2> "$WORK/$1.err" &
   GAME_PID=$!
   find_window "$1"
+  wait_first_frame "$WORK/$1.csv"
   sleep 1
 }
 

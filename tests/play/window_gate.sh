@@ -13,9 +13,10 @@ run() {
   shift 2
   echo '{"sounds": 1, "RateUs": 0, "escbtn": 0}' > "$WORK/$name.settings.json"
   "$GAME" --assets "$ASSETS" --settings "$WORK/$name.settings.json" --scene Main_Menu --quit-after "$seconds" \
-    --dump-on-exit "$WORK/$name.json" 2> "$WORK/$name.err" &
+    --dump-on-exit "$WORK/$name.json" --frame-times "$WORK/$name.csv" 2> "$WORK/$name.err" &
   GAME_PID=$!
   find_window "$name"
+  wait_first_frame "$WORK/$name.csv"
   while [ $# -gt 0 ]; do
     sleep "$1"
     if [ "$2" = Escape ]; then xdotool key --window "$WID" Escape; else xdotool mousemove --window "$WID" $2 click 1; fi

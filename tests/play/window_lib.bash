@@ -46,6 +46,14 @@ find_window() {
   if [ -z "$WID" ]; then echo "FAILED: no Frostcup window"; cat "$WORK/$1.err"; exit 1; fi
 }
 
+# wait_first_frame CSV: waits (at most 15 s) until the game's frame times (--frame-times CSV)
+# hold their first row: its first frame is on the screen. A busy machine can take seconds to
+# get there, and a click before it, or just after it, is rightly dropped.
+wait_first_frame() {
+  for _ in $(seq 150); do [ "$(wc -l < "$1" 2> /dev/null || echo 0)" -gt 1 ] && return; sleep 0.1; done
+  echo "FAILED: no frame was shown in 15 s"; exit 1
+}
+
 # end_run NAME: waits for the run to end by itself, which it must do with exit code 0.
 end_run() {
   set +e

@@ -8,15 +8,12 @@ source "$(dirname "$0")/window_lib.bash"
 start_window_test
 echo '{"sounds": 1}' > "$WORK/settings.json"
 
-"$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Scene2 --quit-after 9 --record "$WORK/taps.script" \
+"$GAME" --assets "$ASSETS" --settings "$WORK/settings.json" --scene Scene2 --quit-after 6 --record "$WORK/taps.script" \
   --frame-times "$WORK/frames.csv" --dump-on-exit "$WORK/taps.json" 2> "$WORK/taps.err" &
 GAME_PID=$!
 find_window taps
-# On a busy machine the first frame can come late, and a tap before it, or just after it, is
-# rightly dropped: the cap is tapped once the game has been showing frames for a while (the
-# frame times reach their file in blocks of about a second of frames).
-for _ in $(seq 150); do [ "$(wc -l < "$WORK/frames.csv")" -gt 1 ] && break; sleep 0.1; done
-sleep 0.5
+wait_first_frame "$WORK/frames.csv"
+sleep 1
 # The 1280 x 720 window shows the reference screen at 2/3: cap 7 at reference (453, 540), Next
 # at (1216, 420) once it has slid in, counted from the bottom left.
 xdotool mousemove --window "$WID" 302 360 click 1

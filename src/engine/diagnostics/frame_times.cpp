@@ -74,6 +74,8 @@ void FrameTimes::end(std::string_view scene) {
     scene_ = cell(scene);
     std::fprintf(out_, "%ld,%s,%.3f,%.3f,%.3f,%.3f,%.3f,%s\n", frame_, scene_.c_str(), ms_[update], ms_[draw_list], ms_[paint],
                  ms_[present], ms(now - start_), moment(presented_now_, presented_).c_str());
+    // The first row at once: a test in the window waits for it to know the game is on the screen.
+    if (frame_ == 1) std::fflush(out_);
 }
 
 void FrameTimes::held(Clock::time_point begun, Clock::time_point painted, Clock::time_point presented, bool shown) {
