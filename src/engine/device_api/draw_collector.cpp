@@ -135,15 +135,52 @@ private:
                 item.tint = white;
                 continue;
             }
-            Component& each = const_cast<Component&>(*c);  // the fields are only read
+            Component& each = const_cast<Component&>(*c);   // the fields are only read
+            std::vector<std::vector<const Sprite*>> named;  // by field
             for (const FieldSlot& slot : c->type().table.fields) {
+                std::vector<const Sprite*> field;
                 if (slot.kind == &field_kind<Sprite>()) {
-                    const Sprite& one = *static_cast<const Sprite*>(slot.address(each));
-                    if (!one.empty()) picture(o, space, one, size, white, false, 0);
+                    field.push_back(static_cast<const Sprite*>(slot.address(each)));
                 } else if (slot.kind == &field_kind<List<Sprite>>()) {
-                    for (const Sprite& one : *static_cast<const List<Sprite>*>(slot.address(each)))
-                        if (!one.empty()) picture(o, space, one, size, white, false, 0);
+                    for (const Sprite& one : *static_cast<const List<Sprite>*>(slot.address(each))) field.push_back(&one);
                 }
+                std::erase_if(field, [](const Sprite* one) { return one->empty(); });
+                for (const Sprite* one : field) picture(o, space, *one, size, white, false, 0);
+                if (!field.empty()) named.push_back(std::move(field));
+            }
+            if (!named.empty()) shown_elsewhere(each, named);
+        }
+    }
+
+    // A component that names pictures and objects often puts the pictures on one of those
+    // objects (the chosen flavour on its badge, the chosen sticker on the glass): they are made
+    // at that object's size too. A field's pictures go to an object that shows nothing yet or
+    // one of them, so that a button it names does not get every flavour at its own size.
+    void shown_elsewhere(Component& c, const std::vector<std::vector<const Sprite*>>& named) {
+        const World& world = world_of(c.self());
+        const Color white{1, 1, 1, 1};
+        for (const FieldSlot& slot : c.type().table.fields) {
+            if (slot.kind != &field_kind<ObjectRef>()) continue;
+            const Object* target = world.object(static_cast<const ObjectRef*>(slot.address(c))->id());
+            if (!target) continue;
+            Vec2 size{};
+            const Sprite* showing = nullptr;
+            if (auto* r = first_with_role<SpriteRenderer>(*target, DrawRole::sprite_renderer)) {
+                size = r->size;
+                showing = &r->sprite;
+            } else if (auto* i = first_with_role<UIImage>(*target, DrawRole::ui_image)) {
+                size = i->size;
+                showing = &i->sprite;
+            } else {
+                continue;
+            }
+            const Canvas* canvas = screen_canvas_of(*target);
+            const Space space = canvas ? canvas_space(*canvas) : world_space_;
+            for (const auto& field : named) {
+                const bool switches =
+                    showing->empty() || std::any_of(field.begin(), field.end(), [&](const Sprite* one) { return one->id == showing->id; });
+                if (!switches) continue;
+                for (const Sprite* one : field) picture(*target, space, *one, size, white, false, 0);
             }
         }
     }
