@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "app/host.h"
 #include "device/sdl/web/page.h"
@@ -8,12 +7,6 @@ namespace fc {
 
 int host_run(std::unique_ptr<WindowRun> run) {
     WindowRun* r = run.release();  // the page keeps it until it is closed
-    // The page carries its music at half its rate, and resampling it as it is decoded held up the
-    // menu's first frame: every clip is decoded beside from the start, long before it is played.
-    std::vector<std::string> clips;
-    for (const std::string& name : r->assets->list("sound"))
-        if (name.ends_with(".wav")) clips.push_back("sound/" + name);
-    r->sound->decode_ahead(std::move(clips));
     r->window->let_host_pace();
     device::page::set_state_source([r] { return r->game->state().dump(); });
     device::page::set_point_source([r](const std::string& name) -> std::optional<std::pair<float, float>> {

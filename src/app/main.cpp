@@ -1,7 +1,9 @@
 // frostcup: the game. See the README for the command line and scripted runs.
 #include <exception>
 #include <iostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/game.h"
 #include "app/host.h"
@@ -129,6 +131,13 @@ int run_window(const fc::Options& options) {
     window.when_shown([sound = run->sound.get()](bool is_shown) { sound->hold(!is_shown); });
     window.show_pictures(std::move(painter));
     window.ahead_of_scenes([&game] { return game.pictures_ahead(); });
+    // A clip decoded on the frame that first plays it holds that frame up (the menu's music, and
+    // on the page its half-rate copy resampled as it is decoded): every clip is decoded beside
+    // from the start, long before it is played.
+    std::vector<std::string> clips;
+    for (const std::string& name : run->assets->list("sound"))
+        if (name.ends_with(".wav")) clips.push_back("sound/" + name);
+    run->sound->decode_ahead(std::move(clips));
     return fc::host_run(std::move(run));
 }
 

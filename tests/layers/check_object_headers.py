@@ -60,8 +60,8 @@ def main(args):
     deps = read_deps(ninja, build)
     faults = []
     counts = []
-    for spec in args[3:]:
-        layer, objects, roots = spec.split("=", 2)
+    for rule in args[3:]:
+        layer, objects, roots = rule.split("=", 2)
         roots = [os.path.realpath(r) for r in roots.split("|") if r]
         objects = [o for o in objects.split("|") if o]
         for obj in objects:
