@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/game.h"
+#include "core/game_manager.h"
 #include "device/headless/headless_device.h"
 #include "steps/create_sticker.h"
 #include "steps/scene3.h"
@@ -85,6 +86,47 @@ TEST(PicturesAhead, WhatATapBringsIsInTheListAtTheSizeItIsDrawn) {
             }
         }
         EXPECT_EQ(seen.size(), t.brought.size()) << "the tap shows each of them";
+    }
+}
+
+// The glasses a step can show once the glass is chosen: only the chosen one (and the one its
+// file shows before anything runs), at every size; before a choice, all of them.
+std::set<std::string> glasses_ahead(Game& game) {
+    std::set<std::string> names;
+    for (const engine::DrawList& list : game.pictures_ahead())
+        for (const engine::DrawItem& item : list.items)
+            if (item.sprite >= 0 && game.sprites().info(item.sprite).name.starts_with("glass_") &&
+                game.sprites().info(item.sprite).name.find_first_not_of("0123456789", 6) == std::string::npos)
+                names.insert(game.sprites().info(item.sprite).name);
+    return names;
+}
+
+void choose_glass(Game& game, int glass) {
+    engine::Binding bound(game.world());
+    GameManager::Instance().Glass_Shape = glass;
+}
+
+TEST(PicturesAhead, OnlyTheGlassChosenEarlierIsMadeForTheStepsThatShowIt) {
+    // Each step with the steps it leads to; none of them lets the child choose a glass.
+    for (const std::string scene : {"Scene2", "Scene3", "Scen4"}) {
+        SCOPED_TRACE(scene);
+        StepGame g(scene);
+        choose_glass(*g.game, 3);
+        std::set<std::string> listed = glasses_ahead(*g.game);
+        EXPECT_TRUE(listed.contains("glass_3"));
+        EXPECT_LE(listed.size(), 2u) << "the chosen glass, and the one the files show";
+        // A choice made after the lists were taken: they follow it.
+        const std::uint64_t before = g.game->picks();
+        choose_glass(*g.game, 7);
+        EXPECT_NE(g.game->picks(), before);
+        listed = glasses_ahead(*g.game);
+        EXPECT_TRUE(listed.contains("glass_7"));
+        EXPECT_FALSE(listed.contains("glass_3"));
+        // No glass chosen (a step started on its own), or one the lists do not hold: any may show.
+        for (int none : {0, 99}) {
+            choose_glass(*g.game, none);
+            EXPECT_EQ(glasses_ahead(*g.game).size(), 16u) << none;
+        }
     }
 }
 

@@ -52,6 +52,9 @@ std::unique_ptr<engine::AssetReader> open_assets(const Options& options) {
 Game::Game(const Options& options, const engine::AssetReader& assets, engine::DeviceServices& device)
     : options_(options), scenes_(registry_, sprites_) {
     register_game_components(registry_);
+    for (const auto& [name, type] : registry_.types())
+        for (const FieldSlot& slot : type->table.fields)
+            if (slot.picked) picked_fields_.push_back(&slot);
     services_.set_assets(assets);
     sprites_.scan(assets, "art");
     // The measured filling is a scene file of its own for "Scene3".
@@ -149,7 +152,21 @@ void Game::start() {
 
 engine::DrawList Game::draw_list() const { return engine::collect_draw_list(*world_, sprites_); }
 
+std::uint64_t Game::picks() const {
+    // One number for all the picks, different whenever one of them is (FNV-1a over them).
+    std::uint64_t h = 14695981039346656037ull;
+    if (picked_fields_.empty()) return h;
+    engine::Binding bound(*world_);  // the play state is the running game's
+    for (const FieldSlot* slot : picked_fields_) h = (h ^ static_cast<std::uint32_t>(slot->picked())) * 1099511628211ull;
+    return h;
+}
+
 std::vector<engine::DrawList> Game::pictures_ahead() {
+    // A choice made since the lists were worked out changes what the later steps can show.
+    if (const std::uint64_t now = picks(); now != pictures_picks_) {
+        scene_pictures_.clear();
+        pictures_picks_ = now;
+    }
     // The build list puts the splash first and the menu second; every home button leads to the
     // menu, and the last step's replay to the first step.
     constexpr int kMenu = 1, kFirstStep = 2;
@@ -170,6 +187,7 @@ std::vector<engine::DrawList> Game::pictures_ahead() {
 }
 
 void Game::learn_pictures() {
+    pictures_picks_ = picks();
     for (int i = 0; i < scenes_.count(); ++i) pictures_of(i);
 }
 
@@ -178,6 +196,7 @@ const Game::ScenePictures& Game::pictures_of(int index) {
     if (found != scene_pictures_.end()) return found->second;
     // Built apart, never started: nothing of it runs, it only says what it could show.
     engine::World unstarted(registry_, scenes_, services_);
+    engine::Binding bound(*world_);  // what it could show may hang on what the play state picked
     unstarted.build_unstarted(index);
     return scene_pictures_
         .emplace(index, ScenePictures{engine::collect_draw_list(unstarted, sprites_), engine::collect_every_picture(unstarted, sprites_)})

@@ -82,6 +82,9 @@ public:
     // Every picture the scene on screen could show, then those of each scene it can lead to:
     // the next in the build list (after the last step, the first step again) and the menu.
     std::vector<engine::DrawList> pictures_ahead();
+    // Changes whenever a choice the play state has made changes which pictures the scenes can show
+    // (see Table::picked_by): the pictures ahead are then worth asking for again.
+    std::uint64_t picks() const;
     void learn_pictures();  // works out what every scene could show now, for a start with time to spare
     const Options& options() const { return options_; }
     const engine::SettingsStore& settings() const { return *settings_; }
@@ -116,7 +119,9 @@ private:
         engine::DrawList every;  // see engine::collect_every_picture
     };
     const ScenePictures& pictures_of(int build_index);
-    std::map<int, ScenePictures> scene_pictures_;  // by build index, worked out once
+    std::map<int, ScenePictures> scene_pictures_;  // by build index, worked out once for the picks_
+    std::uint64_t pictures_picks_ = 0;
+    std::vector<const FieldSlot*> picked_fields_;  // of every component type, those with a pick
 };
 
 std::string default_assets_dir();

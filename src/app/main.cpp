@@ -130,7 +130,7 @@ int run_window(const fc::Options& options) {
     // Hidden (minimised, in the background), the game's time stops and so does its sound.
     window.when_shown([sound = run->sound.get()](bool is_shown) { sound->hold(!is_shown); });
     window.show_pictures(std::move(painter));
-    window.ahead_of_scenes([&game] { return game.pictures_ahead(); });
+    window.ahead_of_scenes([&game] { return game.pictures_ahead(); }, [&game] { return game.picks(); });
     // A clip decoded on the frame that first plays it holds that frame up (the menu's music, and
     // on the page its half-rate copy resampled as it is decoded): every clip is decoded beside
     // from the start, long before it is played.

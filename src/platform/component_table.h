@@ -30,6 +30,10 @@ struct FieldSlot {
     const FieldKind* kind;
     std::function<void*(Component&)> address;  // points at the member; kind says its type
     std::vector<std::string> enum_names;       // for enums: the name of each value, from 0
+    // For a list of pictures one of which the play state has already picked (the glass chosen
+    // in an earlier step): the entry it picks, from 0. Only that one can show, so only that one
+    // is made ahead. Empty for every other field.
+    std::function<int()> picked;
 };
 
 struct OperationSlot {
@@ -79,10 +83,17 @@ public:
             static_assert(sizeof(V) == sizeof(int), "enum fields must be int-sized");
             std::vector<std::string> names;
             for (auto n : enum_names(V{})) names.emplace_back(n);
-            t_.fields.push_back({std::move(name), &enum_field_kind(), address_of(member), std::move(names)});
+            t_.fields.push_back({std::move(name), &enum_field_kind(), address_of(member), std::move(names), {}});
         } else {
-            t_.fields.push_back({std::move(name), &field_kind<V>(), address_of(member), {}});
+            t_.fields.push_back({std::move(name), &field_kind<V>(), address_of(member), {}, {}});
         }
+        return *this;
+    }
+
+    // The field just named is a list of pictures of which `pick` says the one the play state has
+    // picked (see FieldSlot::picked).
+    Table& picked_by(std::function<int()> pick) {
+        t_.fields.back().picked = std::move(pick);
         return *this;
     }
 

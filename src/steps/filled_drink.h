@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component_table.h"
+#include "steps/picked.h"
 
 namespace fc {
 
@@ -24,8 +25,11 @@ public:
             .field("Cap", &Filled_Drink::Cap)
             .field("Fill", &Filled_Drink::Fill)
             .field("glass_sp", &Filled_Drink::glass_sp)
+            .picked_by(picked_glass)
             .field("cap_sp", &Filled_Drink::cap_sp)
+            .picked_by(picked_cap)
             .field("fill_sp", &Filled_Drink::fill_sp)
+            .picked_by(picked_glass)
             .field("tints", &Filled_Drink::tints);
     }
 };

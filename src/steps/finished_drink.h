@@ -2,6 +2,7 @@
 // Dresses the drink of the last step as the player made it, from the play state: the chosen
 // glass and cap, and the poured flavour in its colour at the level it was filled to.
 #include "platform/component_table.h"
+#include "steps/picked.h"
 
 namespace fc {
 
@@ -23,10 +24,13 @@ public:
     static void describe(Table<FinishedDrink>& t) {
         t.field("Glass", &FinishedDrink::Glass)
             .field("glass_sp", &FinishedDrink::glass_sp)
+            .picked_by(picked_glass)
             .field("Cap", &FinishedDrink::Cap)
             .field("cap_sp", &FinishedDrink::cap_sp)
+            .picked_by(picked_cap)
             .field("Liquid", &FinishedDrink::Liquid)
             .field("liquid_sp", &FinishedDrink::liquid_sp)
+            .picked_by(picked_glass)
             .field("liquid_range", &FinishedDrink::liquid_range)
             .field("flavour_colours", &FinishedDrink::flavour_colours);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/component_table.h"
+#include "steps/picked.h"
 
 namespace fc {
 
@@ -20,6 +21,7 @@ public:
 
     static void describe(Table<Glass_Inside>& t) {
         t.field("insides", &Glass_Inside::insides)
+            .picked_by(picked_glass)
             .field("ranges", &Glass_Inside::ranges)
             .field("tints", &Glass_Inside::tints)
             .field("follows", &Glass_Inside::follows);

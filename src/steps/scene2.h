@@ -2,6 +2,7 @@
 // The cap step's frame: the chosen glass on show, the cleared cap choice, the hint panel that
 // slides in and out, the pause panel hooks, and Next, which leads to "Scene3" at once.
 #include "platform/component_table.h"
+#include "steps/picked.h"
 
 namespace fc {
 
@@ -24,6 +25,7 @@ public:
             .field("Container", &Scene2::Container)
             .field("Canvas1", &Scene2::Canvas1)
             .field("glass_sp", &Scene2::glass_sp)
+            .picked_by(picked_glass)
             .op("Paused_Fun", &Scene2::Paused_Fun)
             .op("Resume_Fun", &Scene2::Resume_Fun)
             .op("Next_Level", &Scene2::Next_Level)

@@ -3,6 +3,7 @@
 // lever is held. Each pouring frame adds 0.002 to the level half a second later; at 0.99 the
 // Next control comes in. Sits on the object "Scene3", where the pause panel finds it.
 #include "steps/filling_step.h"
+#include "steps/picked.h"
 
 namespace fc {
 
@@ -29,7 +30,9 @@ public:
             .field("Cap1", &Scene3::Cap1)
             .field("can", &Scene3::can)
             .field("Flavourimages", &Scene3::Flavourimages)
+            .picked_by(picked_glass)
             .field("CapImag", &Scene3::CapImag)
+            .picked_by(picked_cap)
             .op("Play_Particle", &Scene3::Play_Particle)
             .op("Stop_Particle", &Scene3::Stop_Particle)
             .sequence("Fill_Glass", &Scene3::Fill_Glass);

@@ -3,6 +3,7 @@
 // drinking while the drink is held (sound and the glass's drinking animation), and the
 // replay, home and rate controls that the first sip brings in.
 #include "platform/component_table.h"
+#include "steps/picked.h"
 
 namespace fc {
 
@@ -35,6 +36,7 @@ public:
             .field("Rate", &Scene5::Rate)
             .field("Text1", &Scene5::Text1)
             .field("stra_sp", &Scene5::stra_sp)
+            .picked_by(picked_straw)
             .op("Drink_Slush", &Scene5::Drink_Slush)
             .op("Drink_Slush_Stop", &Scene5::Drink_Slush_Stop)
             .op("Replay_1", &Scene5::Replay_1)

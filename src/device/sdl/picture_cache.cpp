@@ -16,6 +16,9 @@ std::uint64_t picture_key(int sprite, int step, bool exact = false) {
 int key_sprite(std::uint64_t key) { return static_cast<int>(key >> 16); }
 constexpr int kNearestSteps = 8;   // how far a picture not ready yet may borrow another size of itself
 constexpr int kTakeTogether = 64;  // pictures finished ahead that are worth pages of their own
+// Pixels finished ahead that are worth pages of their own even when fewer: a scene's pictures
+// waiting until 64 are through would all be held twice, as pixels and then as textures.
+constexpr std::size_t kTakeTogetherBytes = 4u << 20;
 }  // namespace
 
 bool shows_picture(const engine::DrawItem& item) {
@@ -130,6 +133,8 @@ const PagePicture* PictureCache::picture(const engine::DrawItem& item, float sca
 
 std::size_t PictureCache::held_bytes() const {
     std::size_t bytes = asked_bytes_;
+    for (const RasterWorkers::Done& d : taken_)
+        if (d.pixels) bytes += static_cast<std::size_t>(d.pixels->w) * static_cast<std::size_t>(d.pixels->h) * 4;
     for (const auto& [key, p] : pictures_) bytes += static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
     return bytes;
 }
@@ -254,7 +259,8 @@ void PictureCache::use_spare_time(float scale, std::chrono::steady_clock::time_p
     workers_->work_until(until, needs_now_);
     // Pictures finished together are laid out together: taken once the workers are through, or
     // once enough are waiting, rather than one at a time onto pages of their own.
-    const bool ready = !taken_.empty() || workers_->finished() >= kTakeTogether || (workers_->finished() > 0 && workers_->idle());
+    const bool ready = !taken_.empty() || workers_->finished() >= kTakeTogether || workers_->finished_bytes() >= kTakeTogetherBytes ||
+                       (workers_->finished() > 0 && workers_->idle());
     if (ready) take_finished(pixels_for(until - std::chrono::steady_clock::now()));
 }
 

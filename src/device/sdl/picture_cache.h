@@ -109,7 +109,7 @@ private:
     // show (those a tap brings in too), then those of the scenes it can lead to, while all the
     // pictures kept and on their way hold at most kAheadBudget bytes of pixels. They stay while
     // wanted, so a scene change finds its pictures ready.
-    static constexpr std::size_t kAheadBudget = 28u << 20;
+    static constexpr std::size_t kAheadBudget = 20u << 20;
     std::vector<engine::DrawList> ahead_;     // in the order wanted
     std::unordered_set<std::uint64_t> kept_;  // their keys at kept_scale_
     float kept_scale_ = 0;

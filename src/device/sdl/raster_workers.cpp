@@ -82,6 +82,14 @@ int RasterWorkers::finished() const {
     return static_cast<int>(done_.size());
 }
 
+std::size_t RasterWorkers::finished_bytes() const {
+    std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const Done& d : done_)
+        if (d.pixels) bytes += static_cast<std::size_t>(d.pixels->pitch) * static_cast<std::size_t>(d.pixels->h);
+    return bytes;
+}
+
 bool RasterWorkers::idle() const {
     std::lock_guard lock(mutex_);
     return jobs_.empty() && running_ == 0;

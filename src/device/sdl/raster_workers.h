@@ -3,6 +3,7 @@
 // asks, and picks up the pixels on a later frame to make textures of them on its own thread.
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -48,9 +49,10 @@ public:
     // time a frame leaves free), and one at least when `one_at_least` (a frame shows without
     // it); with threads the workers need no such turn.
     void work_until(std::chrono::steady_clock::time_point until, bool one_at_least);
-    int waiting() const;   // asked for and not yet taken
-    int finished() const;  // finished and not yet taken
-    bool idle() const;     // nothing asked for is still being made
+    int waiting() const;                 // asked for and not yet taken
+    int finished() const;                // finished and not yet taken
+    std::size_t finished_bytes() const;  // their pixels
+    bool idle() const;                   // nothing asked for is still being made
 
 private:
     void work();

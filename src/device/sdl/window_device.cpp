@@ -259,9 +259,12 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
         shown_ = {SDL_GetTicks(), false};
         return;
     }
-    if (list.scene_load != ahead_load_ || !ahead_asked_) {
-        // A scene came: its pictures and those of the scenes it leads to are the ones to keep ready.
+    const std::uint64_t change = ahead_changes_ ? ahead_changes_() : 0;
+    if (list.scene_load != ahead_load_ || !ahead_asked_ || change != ahead_change_) {
+        // A scene came (or a choice that changes what the steps to come show): its pictures and
+        // those of the scenes it leads to are the ones to keep ready.
         ahead_load_ = list.scene_load;
+        ahead_change_ = change;
         ahead_asked_ = true;
         if (ahead_of_) painter_->make_ahead(ahead_of_());
     }

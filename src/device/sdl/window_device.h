@@ -44,7 +44,11 @@ public:
     // more pixels than points the guess is low, and the first frame waits for the right size.
     Letterbox output_guess() const;
     // Where the pictures to make ahead come from when a scene comes (see Painter::make_ahead).
-    void ahead_of_scenes(std::function<std::vector<engine::DrawList>()> lists) { ahead_of_ = std::move(lists); }
+    // Asked again whenever `changes` gives another number (a choice that changes them).
+    void ahead_of_scenes(std::function<std::vector<engine::DrawList>()> lists, std::function<std::uint64_t()> changes = {}) {
+        ahead_of_ = std::move(lists);
+        ahead_changes_ = std::move(changes);
+    }
     bool pump(engine::InputSystem& input) override;  // every waiting event; false once the window was closed
     bool shows_frames() const override { return true; }
     bool showing() const override { return showing_; }
@@ -108,6 +112,8 @@ private:
     bool host_paces_ = false;
     unsigned long long host_called_ = 0;  // host paced: when this frame's call began
     std::function<std::vector<engine::DrawList>()> ahead_of_;
+    std::function<std::uint64_t()> ahead_changes_;
+    std::uint64_t ahead_change_ = 0;
     unsigned ahead_load_ = 0;
     bool ahead_asked_ = false;
 };

@@ -142,7 +142,12 @@ private:
                 if (slot.kind == &field_kind<Sprite>()) {
                     field.push_back(static_cast<const Sprite*>(slot.address(each)));
                 } else if (slot.kind == &field_kind<List<Sprite>>()) {
-                    for (const Sprite& one : *static_cast<const List<Sprite>*>(slot.address(each))) field.push_back(&one);
+                    const auto& list = *static_cast<const List<Sprite>*>(slot.address(each));
+                    const int picked = slot.picked ? slot.picked() : -1;
+                    if (picked >= 0 && picked < list.size())
+                        field.push_back(&list[picked]);
+                    else
+                        for (const Sprite& one : list) field.push_back(&one);
                 }
                 std::erase_if(field, [](const Sprite* one) { return one->empty(); });
                 for (const Sprite* one : field) picture(o, space, *one, size, white, false, 0);
