@@ -168,18 +168,19 @@ std::vector<engine::DrawList> Game::pictures_ahead() {
         pictures_picks_ = now;
     }
     // The build list puts the splash first and the menu second; every home button leads to the
-    // menu, and the last step's replay to the first step.
-    constexpr int kMenu = 1, kFirstStep = 2;
+    // menu, and so does the last step's replay.
+    constexpr int kMenu = 1;
     const int now = world_->current_index(), count = scenes_.count();
     if (now < 0) return {};
     std::vector<int> following;
-    for (int next : {now + 1 < count ? now + 1 : kFirstStep, kMenu})
+    for (int next : {now + 1 < count ? now + 1 : kMenu, kMenu})
         if (next < count && next != now && std::find(following.begin(), following.end(), next) == following.end())
             following.push_back(next);
     // Within the budget, first what the next step shows on its first frame (a scene change
     // without its backdrop would flash), then what a tap here brings in, then the menu's first
     // frame, then whatever else the next step could show (the menu's panels can wait for a tap
     // there).
+    if (following.empty()) return {pictures_of(now).every};
     std::vector<engine::DrawList> lists{pictures_of(following.front()).first, pictures_of(now).every};
     for (std::size_t i = 1; i < following.size(); ++i) lists.push_back(pictures_of(following[i]).first);
     lists.push_back(pictures_of(following.front()).every);

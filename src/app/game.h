@@ -80,7 +80,8 @@ public:
     void time_frames(engine::FrameTimes* times);         // each shown frame's phases
     engine::DrawList draw_list() const;                  // what the current frame shows
     // Every picture the scene on screen could show, then those of each scene it can lead to:
-    // the next in the build list (after the last step, the first step again) and the menu.
+    // the next in the build list (after the last step, whose replay leads there too, the menu)
+    // and the menu.
     std::vector<engine::DrawList> pictures_ahead();
     // Changes whenever a choice the play state has made changes which pictures the scenes can show
     // (see Table::picked_by): the pictures ahead are then worth asking for again.
