@@ -15,7 +15,9 @@ round (the machine is shared, so absolute times drift between runs). Every prese
 also stamped from outside the program (present_stamps, preloaded), so a frozen screen shows
 whatever the program says of itself: the longest gap between presented frames after the first
 second, the gaps over 33 ms, and at each scene change the longest frozen screen, both from the
-CSV's moments (shown_ms) and from the outside stamps. Also: worst frame and 99th percentile of
+CSV's moments (shown_ms) and from the outside stamps; and the frames that showed without a
+picture of theirs, or with another size of it (the CSV's lacking: a picture that pops in), after
+the first second and in the half second after each scene change. Also: worst frame and 99th percentile of
 the frames' own work, drawing (paint + present) per frame, cold start from process start to the
 first frame shown, and peak memory. Expects a display (run it through window_bench.sh).
 
@@ -101,6 +103,8 @@ def figures(csv_file, first_shown, stamps_file):
     g = gaps(later)
     out["csv_worst_gap_ms"] = max(g, default=0) * 1000
     out["csv_gaps_over_33"] = sum(1 for x in g if x > 0.033)
+    lacking = [int(r.get("lacking") or 0) for r in rows]
+    out["frames_lacking"] = sum(1 for m, n in zip(moments, lacking) if n and m is not None and m >= shown[0] + 1)
     # Each change: from the first row of the new scene (held rows are written under the scene that
     # waits) to half a second after it first showed.
     changes = []
@@ -113,7 +117,8 @@ def figures(csv_file, first_shown, stamps_file):
         last_before = next((m for m in reversed(moments[:i]) if m is not None), start)
         csv_frozen = frozen_around(shown, last_before + 1e-6, start + 0.5)
         outside = frozen_around(stamps, last_before + 1e-6, start + 0.5) if stamps else float("nan")
-        changes.append((rows[i]["scene"], csv_frozen, outside))
+        short = sum(1 for m, n in zip(moments[i:], lacking[i:]) if n and m is not None and m <= start + 0.5)
+        changes.append((rows[i]["scene"], csv_frozen, outside, short))
     out["csv_scene_change_worst_ms"] = max((c[1] for c in changes), default=0)
     if stamps:
         out["outside_scene_change_worst_ms"] = max((c[2] for c in changes), default=0)
@@ -158,12 +163,12 @@ def main():
             print(f"round {r + 1} {name}: " + ", ".join(f"{k} {v:.2f}" if isinstance(v, float) else f"{k} {v}" for k, v in f.items()),
                   flush=True)
             if changes:
-                print("  frozen at each scene change, ms (CSV / outside): " +
-                      ", ".join(f"{scene} {c:.0f}/{o:.0f}" for scene, c, o in changes), flush=True)
+                print("  frozen at each scene change, ms (CSV / outside), and frames lacking a picture: " +
+                      ", ".join(f"{scene} {c:.0f}/{o:.0f} {n}" for scene, c, o, n in changes), flush=True)
 
     keys = ["worst_ms", "p99_ms", "median_ms", "drawing_ms", "cold_start_ms", "peak_mb"]
     frozen = ["outside_worst_gap_ms", "outside_gaps_over_33", "outside_scene_change_worst_ms", "csv_worst_gap_ms", "csv_gaps_over_33",
-              "csv_scene_change_worst_ms"]
+              "csv_scene_change_worst_ms", "frames_lacking"]
     print("\nmedians over the rounds; ratio = figure / that loop's figure of the same round")
     print(f"{'':24}" + "".join(f"{k:>16}" for k in keys))
     for name in results:
@@ -178,7 +183,7 @@ def main():
             print(f"{name + ' / ' + yardstick:24}" + "".join(f"{v:16.2f}" if v is not None else f"{'':16}" for v in ratios))
         extra = statistics.median(x["peak_mb"] - b["peak_mb"] for x, b in zip(rows, results["empty"]))
         print(f"{'':24}peak memory over the empty window: {extra:.1f} MB")
-    print("\nfrozen screens, ms (worst over the rounds; gaps after the first second)")
+    print("\nfrozen screens, ms, and frames lacking a picture (worst over the rounds; after the first second)")
     print(f"{'':24}" + "".join(f"{k.replace('_ms', ''):>31}" for k in frozen))
     for name in results:
         print(f"{name:24}" + "".join(f"{max((x[k] for x in results[name] if k in x), default=float('nan')):31.1f}" for k in frozen))

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "app/options.h"
@@ -51,6 +52,8 @@ TEST(FrameTimes, EachFrameIsARowWhosePhasesFitInItsTotal) {
         const char* scenes[] = {"Splash", "Main_Menu", "odd, \"name\""};
         for (const char* scene : scenes) {
             times.begin();
+            // The menu's frame shows without two of its pictures; what one frame lacked is not the next's.
+            if (std::string_view(scene) == "Main_Menu") times.lacking(2);
             for (int p = 0; p < FrameTimes::kPhases; ++p) {
                 busy(200);
                 times.lap(static_cast<FrameTimes::Phase>(p));
@@ -63,11 +66,12 @@ TEST(FrameTimes, EachFrameIsARowWhosePhasesFitInItsTotal) {
     }
     const auto rows = read_csv(file);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"frame", "scene", "update_ms", "draw_list_ms", "paint_ms", "present_ms", "total_ms", "shown_ms"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"frame", "scene", "update_ms", "draw_list_ms", "paint_ms", "present_ms", "total_ms",
+                                                 "shown_ms", "lacking"}));
     const char* names[] = {"Splash", "Main_Menu", "odd, \"name\""};
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        ASSERT_EQ(rows[r].size(), 8u) << "row " << r;
+        ASSERT_EQ(rows[r].size(), 9u) << "row " << r;
+        EXPECT_EQ(rows[r][8], r == 2 ? "2" : "0") << "row " << r;
         // Each frame went on the screen at its present, one whole frame's work after the last.
         if (r == 1)
             EXPECT_EQ(rows[r][7], "0.000");

@@ -185,23 +185,28 @@ TEST_F(PainterPixels, RasterisingAheadNoFrameButTheFirstWaitsAndANewSceneShowsWh
     // The first frame has nothing to keep up, so it waits for its picture.
     EXPECT_TRUE(painter.draw(list(0, 960, 400, 1)));
     EXPECT_TRUE(white(192, 108));
-    // A new scene whose picture is not made yet is shown at once without it: the screen moves on.
+    EXPECT_EQ(painter.lacking_pictures(), 0);
+    // A new scene whose picture is not made yet is shown at once without it: the screen moves on,
+    // and the frame tells it lacks a picture.
     const DrawList next = list(1, 400, 400, 2);
     EXPECT_TRUE(painter.draw(next));
     EXPECT_TRUE(painter.repainted());
     EXPECT_FALSE(white(192, 108));
     EXPECT_FALSE(green(80, 108));
+    EXPECT_EQ(painter.lacking_pictures(), 1);
     int tries = 0;
     while (!green(80, 108) && ++tries < 100000) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
         painter.draw(next);
     }
     EXPECT_TRUE(green(80, 108));
+    EXPECT_EQ(painter.lacking_pictures(), 0);
     for (int frame = 0; frame < 2; ++frame) painter.draw(next);
     EXPECT_EQ(painter.cached_pictures(), 1u) << "the picture of the scene that is gone is let go, a few frames on";
     // Another size of a picture that is ready shows at once, by the size at hand.
     EXPECT_TRUE(painter.draw(list(1, 400, 300, 2)));
     EXPECT_TRUE(green(80, 108));
+    EXPECT_EQ(painter.lacking_pictures(), 1) << "shown by another size";
 }
 
 // Squares of one colour each, drawn untinted side by side on a red background.

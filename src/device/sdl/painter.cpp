@@ -59,6 +59,8 @@ Letterbox Painter::letterbox() const { return impl_->letterbox(); }
 
 std::size_t Painter::cached_pictures() const { return impl_->pictures.size() + impl_->texts.size(); }
 
+int Painter::lacking_pictures() const { return impl_->pictures.lacking_count(); }
+
 void Painter::rasterise_ahead() { impl_->pictures.rasterise_ahead(); }
 
 bool Painter::repainted() const { return impl_->repainted; }

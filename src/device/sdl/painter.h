@@ -36,6 +36,7 @@ public:
     void rasterise_ahead();               // from now on pictures are made on worker threads
     Letterbox letterbox() const;          // of the output as it is now
     std::size_t cached_pictures() const;  // rasterised pictures and texts kept
+    int lacking_pictures() const;         // of the last frame drawn: pictures not ready, or shown by another size
     // Whether the last draw() painted the output; false: it is as it was, and presenting it
     // would show whatever the renderer had behind it.
     bool repainted() const;

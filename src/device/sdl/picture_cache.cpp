@@ -125,9 +125,11 @@ const PagePicture* PictureCache::picture(const engine::DrawItem& item, float sca
                 if (other == pictures_.end()) continue;
                 other->second.used = frame_;
                 borrowed_ = true;
+                ++lacking_count_;
                 return &other->second;
             }
     missing_ = true;
+    ++lacking_count_;
     return nullptr;
 }
 
@@ -246,6 +248,7 @@ void PictureCache::ask_ahead(const engine::DrawList& list, float scale) {
     for (const engine::DrawItem& item : list.items)
         if (item.kind != engine::DrawItem::Kind::text && shows_picture(item)) picture(item, scale);
     missing_ = false;
+    lacking_count_ = 0;
 }
 
 void PictureCache::make_ahead(std::vector<engine::DrawList> lists) {

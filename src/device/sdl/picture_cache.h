@@ -41,7 +41,11 @@ public:
     const PagePicture* picture(const engine::DrawItem& item, float scale);
     // Whether some picture of the frame being placed is not ready, or shows by another size of it.
     bool lacking() const { return missing_ || borrowed_; }
-    void start_placing() { missing_ = borrowed_ = false; }
+    int lacking_count() const { return lacking_count_; }  // of the items placed: missing or borrowed
+    void start_placing() {
+        missing_ = borrowed_ = false;
+        lacking_count_ = 0;
+    }
     void wait_for_workers();  // until they are through, and takes what they made
     void after_frame() { needs_now_ = lacking(); }
     // Sets the pictures of a list going at `scale` before it is drawn.
@@ -98,6 +102,7 @@ private:
     std::unordered_set<std::uint64_t> asked_;
     bool missing_ = false;   // some picture of the frame being placed is not ready
     bool borrowed_ = false;  // some shows by another size of it, the one asked for not ready
+    int lacking_count_ = 0;  // items either way
     struct AskedAs {
         int step;
         float w, h;

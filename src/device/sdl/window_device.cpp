@@ -271,7 +271,10 @@ void WindowDevice::present(const engine::DrawList& list, bool cursor_visible) {
     // Pictures are made ahead, so a frame rarely lacks one; one that still does shows what is
     // ready (see Painter::draw), and no frame is held back for them.
     painter_->draw(list);
-    if (times_) times_->lap(engine::FrameTimes::paint);
+    if (times_) {
+        times_->lacking(painter_->lacking_pictures());
+        times_->lap(engine::FrameTimes::paint);
+    }
     SDL_PumpEvents();
     SDL_RenderPresent(renderer_);
     shown_.at = SDL_GetTicks();

@@ -5,7 +5,7 @@
 
 namespace fc::engine {
 
-const char* frame_times_header() { return "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms,shown_ms"; }
+const char* frame_times_header() { return "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms,shown_ms,lacking"; }
 
 bool FrameTimes::open(const std::string& file, std::string& error) {
     if (out_) std::fclose(out_);
@@ -26,6 +26,7 @@ void FrameTimes::begin() {
     if (!out_) return;
     start_ = mark_ = Clock::now();
     for (double& m : ms_) m = 0;
+    lacking_ = 0;
     presented_now_ = false;
 }
 
@@ -72,8 +73,8 @@ void FrameTimes::end(std::string_view scene) {
     if (first_shown_ == Clock::time_point{}) first_shown_ = presented_now_ ? presented_ : now;
     ++frame_;
     scene_ = cell(scene);
-    std::fprintf(out_, "%ld,%s,%.3f,%.3f,%.3f,%.3f,%.3f,%s\n", frame_, scene_.c_str(), ms_[update], ms_[draw_list], ms_[paint],
-                 ms_[present], ms(now - start_), moment(presented_now_, presented_).c_str());
+    std::fprintf(out_, "%ld,%s,%.3f,%.3f,%.3f,%.3f,%.3f,%s,%d\n", frame_, scene_.c_str(), ms_[update], ms_[draw_list], ms_[paint],
+                 ms_[present], ms(now - start_), moment(presented_now_, presented_).c_str(), lacking_);
     // The first row at once: a test in the window waits for it to know the game is on the screen.
     if (frame_ == 1) std::fflush(out_);
 }
@@ -82,8 +83,8 @@ void FrameTimes::held(Clock::time_point begun, Clock::time_point painted, Clock:
     if (!out_) return;
     const Clock::time_point now = Clock::now();
     ++frame_;
-    std::fprintf(out_, "%ld,%s,0.000,0.000,%.3f,%.3f,%.3f,%s\n", frame_, scene_.c_str(), ms(painted - begun), ms(presented - painted),
-                 ms(now - begun), moment(shown, presented).c_str());
+    std::fprintf(out_, "%ld,%s,0.000,0.000,%.3f,%.3f,%.3f,%s,%d\n", frame_, scene_.c_str(), ms(painted - begun), ms(presented - painted),
+                 ms(now - begun), moment(shown, presented).c_str(), lacking_);
     // The waiting frame goes on from here, without the held one nor its wait.
     start_ += now - begun;
     mark_ = now;

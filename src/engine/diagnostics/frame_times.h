@@ -29,7 +29,9 @@ public:
     // frame is on the screen.
     void lap(Phase phase);
     void showing(std::string_view scene);  // the scene whose frame is drawn from now on
-    void end(std::string_view scene);      // the frame's work is done: writes its row
+    // The frame being timed showed without `pictures` of its own (not ready, or by another size).
+    void lacking(int pictures) { lacking_ = pictures; }
+    void end(std::string_view scene);  // the frame's work is done: writes its row
     // A frame that waits for its pictures (begun, painted, presented, then waited): a row of its
     // own under the scene that waits, whose total is the whole wait; `shown` whether the last
     // frame was presented again, else the screen kept what it showed. This frame's total
@@ -46,13 +48,15 @@ private:
     Clock::time_point start_{}, mark_{}, first_shown_{}, presented_{};
     bool presented_now_ = false;  // the frame being timed went on the screen
     double ms_[kPhases] = {};
+    int lacking_ = 0;
     std::string scene_;                                          // as a CSV cell
     std::string moment(bool shown, Clock::time_point at) const;  // a shown_ms cell
 };
 
-// "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms,shown_ms": shown_ms is the
-// moment the frame went on the screen, in milliseconds after the first one did; empty for a held
-// row that presented nothing.
+// "frame,scene,update_ms,draw_list_ms,paint_ms,present_ms,total_ms,shown_ms,lacking": shown_ms is
+// the moment the frame went on the screen, in milliseconds after the first one did, empty for a
+// held row that presented nothing; lacking, the pictures it showed without or by another size
+// because theirs were not ready (a picture that pops in, as a gap is a frozen screen).
 const char* frame_times_header();
 
 }  // namespace fc::engine
