@@ -124,12 +124,10 @@ const PagePicture* PictureCache::picture(const engine::DrawItem& item, float sca
                 auto other = pictures_.find(picture_key(item.sprite, near, other_exact));
                 if (other == pictures_.end()) continue;
                 other->second.used = frame_;
-                borrowed_ = true;
-                ++lacking_count_;
+                ++lacking_;
                 return &other->second;
             }
-    missing_ = true;
-    ++lacking_count_;
+    ++lacking_;
     return nullptr;
 }
 
@@ -247,8 +245,7 @@ void PictureCache::ask_ahead(const engine::DrawList& list, float scale) {
     rasterise_ahead();
     for (const engine::DrawItem& item : list.items)
         if (item.kind != engine::DrawItem::Kind::text && shows_picture(item)) picture(item, scale);
-    missing_ = false;
-    lacking_count_ = 0;
+    lacking_ = 0;
 }
 
 void PictureCache::make_ahead(std::vector<engine::DrawList> lists) {

@@ -40,12 +40,9 @@ public:
     // (rasterising ahead) when neither it nor another size of it is ready yet.
     const PagePicture* picture(const engine::DrawItem& item, float scale);
     // Whether some picture of the frame being placed is not ready, or shows by another size of it.
-    bool lacking() const { return missing_ || borrowed_; }
-    int lacking_count() const { return lacking_count_; }  // of the items placed: missing or borrowed
-    void start_placing() {
-        missing_ = borrowed_ = false;
-        lacking_count_ = 0;
-    }
+    bool lacking() const { return lacking_ > 0; }
+    int lacking_count() const { return lacking_; }  // how many of its items
+    void start_placing() { lacking_ = 0; }
     void wait_for_workers();  // until they are through, and takes what they made
     void after_frame() { needs_now_ = lacking(); }
     // Sets the pictures of a list going at `scale` before it is drawn.
@@ -100,9 +97,9 @@ private:
     // (another size of a picture in its place, or nothing until it comes).
     std::unique_ptr<RasterWorkers> workers_;
     std::unordered_set<std::uint64_t> asked_;
-    bool missing_ = false;   // some picture of the frame being placed is not ready
-    bool borrowed_ = false;  // some shows by another size of it, the one asked for not ready
-    int lacking_count_ = 0;  // items either way
+    // Items of the frame being placed whose picture is not ready, or shows by another size of it
+    // because the one asked for is not.
+    int lacking_ = 0;
     struct AskedAs {
         int step;
         float w, h;
